@@ -1,0 +1,157 @@
+#include "QtPrompts.h"
+
+#include "FrmMessage.h"
+#include "ModMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMessageBox::StandardButton standardButton(PromptAnswer answer)
+{
+    switch (answer) {
+    case PromptAnswer::Ok:
+        return QMessageBox::Ok;
+    case PromptAnswer::Yes:
+        return QMessageBox::Yes;
+    case PromptAnswer::No:
+        return QMessageBox::No;
+    case PromptAnswer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon messageIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons standardButtons(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok:
+        return QMessageBox::Ok;
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// The file filters of both dialogs. "All files" shows every file, as its
+// pattern means on the system the names come from, not only names with a dot.
+void setUpFilters(QFileDialog &dialog, int filterIndex)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({SettingsFileFilter, AllFilesFilter});
+    auto showEveryFileForAllFiles = [&dialog](const QString &filter) {
+        if (filter != AllFilesFilter)
+            return;
+        if (auto *model = dialog.findChild<QFileSystemModel *>())
+            model->setNameFilters({u"*"_s});
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, showEveryFileForAllFiles);
+    dialog.selectNameFilter(filterIndex == 2 ? AllFilesFilter : SettingsFileFilter);
+    showEveryFileForAllFiles(dialog.selectedNameFilter());
+}
+
+int selectedFilterIndex(const QFileDialog &dialog)
+{
+    return dialog.selectedNameFilter() == AllFilesFilter ? 2 : 1;
+}
+
+// A remembered name is a path, a folder with a "*" pattern, or nothing.
+void startFrom(QFileDialog &dialog, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const QFileInfo info(fileName);
+    dialog.setDirectory(info.absolutePath());
+    if (!info.fileName().contains(u'*'))
+        dialog.selectFile(info.fileName());
+}
+
+} // namespace
+
+PromptAnswer QtPrompts::message(const QString &title, PromptIcon icon, PromptButtons buttons,
+                                PromptAnswer defaultAnswer, const QString &text)
+{
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    QMessageBox box(messageIcon(icon), title, shown, standardButtons(buttons),
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(standardButton(defaultAnswer));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    case QMessageBox::Cancel:
+        return PromptAnswer::Cancel;
+    default:
+        // The close box of a Yes/No question counts as its default answer.
+        return buttons == PromptButtons::Ok ? PromptAnswer::Ok : defaultAnswer;
+    }
+}
+
+OpenDialogResult QtPrompts::openDialog(const OpenDialogRequest &request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    setUpFilters(dialog, request.filterIndex);
+    startFrom(dialog, request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+
+    OpenDialogResult result;
+    result.accepted = true;
+    result.filterIndex = selectedFilterIndex(dialog);
+    const QStringList files = dialog.selectedFiles();
+    if (files.size() == 1) {
+        result.fileName = QDir::toNativeSeparators(files.first());
+        return result;
+    }
+    // Several files of one folder: the folder, then each name, NUL-separated.
+    result.fileName = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
+    for (const QString &file : files)
+        result.fileName += QChar(0) + QFileInfo(file).fileName();
+    return result;
+}
+
+SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    setUpFilters(dialog, request.filterIndex);
+    startFrom(dialog, request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {true, QDir::toNativeSeparators(dialog.selectedFiles().first()),
+            selectedFilterIndex(dialog)};
+}
+
+void QtPrompts::saveNotice(const QString &path)
+{
+    FrmMessage notice(state.Screen, path, QApplication::activeWindow());
+    notice.exec();
+}

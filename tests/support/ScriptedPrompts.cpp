@@ -1,0 +1,58 @@
+#include "ScriptedPrompts.h"
+
+#include "MousePointer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+PromptAnswer ScriptedPrompts::message(const QString &title, PromptIcon icon,
+                                      PromptButtons buttons, PromptAnswer defaultAnswer,
+                                      const QString &text)
+{
+    shown.append({title, icon, buttons, defaultAnswer, text, MousePointer::isBusy()});
+    if (buttons == PromptButtons::Ok)
+        return PromptAnswer::Ok;
+    if (answers.isEmpty()) {
+        unexpected.append(text);
+        return defaultAnswer;
+    }
+    return answers.dequeue();
+}
+
+OpenDialogResult ScriptedPrompts::openDialog(const OpenDialogRequest &request)
+{
+    openRequests.append(request);
+    return openResults.isEmpty() ? OpenDialogResult{} : openResults.dequeue();
+}
+
+SaveDialogResult ScriptedPrompts::saveDialog(const SaveDialogRequest &request)
+{
+    saveRequests.append(request);
+    return saveResults.isEmpty() ? SaveDialogResult{} : saveResults.dequeue();
+}
+
+void ScriptedPrompts::saveNotice(const QString &path)
+{
+    notices.append(path);
+}
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList result;
+    for (const Shown &s : shown)
+        result.append(s.text);
+    return result;
+}
+
+OpenDialogResult ScriptedPrompts::chosenFiles(const QStringList &paths, int filterIndex)
+{
+    OpenDialogResult result{true, {}, filterIndex};
+    if (paths.size() == 1) {
+        result.fileName = QDir::toNativeSeparators(paths.first());
+        return result;
+    }
+    result.fileName = QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath());
+    for (const QString &path : paths)
+        result.fileName += QChar(0) + QFileInfo(path).fileName();
+    return result;
+}

@@ -1,16 +1,26 @@
 #include "MDIForm1.h"
 
 #include "FrmAbout.h"
+#include "FrmSettingsEdit.h"
 #include "ModMain.h"
+#include "MousePointer.h"
 #include "Prompts.h"
+#include "ShipPictures.h"
+#include "SplitFileList.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString TooManyEditors = u"Maximum number of open editors is 8\r\n\r\n"_s;
+const QString MaxEditorsResult = u"max is 8 editors"_s;
 
 QAction *menuItem(QMenu *menu, const QString &name, const QString &caption,
                   const QKeySequence &shortcut = {})
@@ -41,12 +51,17 @@ QActionGroup *itemGroup(QMenu *menu)
 } // namespace
 
 MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolder, QWidget *parent)
-    : QMainWindow(parent), modMain(state), prompter(prompts), programFolder(programFolder)
+    : QMainWindow(parent), modMain(state), prompter(prompts),
+      shipNumbers(state.Catalogue, state.Layout),
+      strRecentFile(QDir::toNativeSeparators(programFolder + u"/recent.dat"_s))
 {
     setObjectName(u"MDIForm1"_s);
     setWindowTitle(u"Tavrin 1.1 - Subspace Settings Editor"_s);
-    mdiArea = new QMdiArea(this);
-    setCentralWidget(mdiArea);
+    setWindowIcon(QIcon(ShipPicture(1)));
+    area = new QMdiArea(this);
+    area->setObjectName(u"mdiArea"_s);
+    setCentralWidget(area);
+    connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
 
     createFileMenu();
     createEditMenu();
@@ -56,6 +71,7 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     connect(mAbout, &QAction::triggered, this, &MDIForm1::mAbout_Click);
 
     setFileMenusEnabled(false);
+    MDIForm_Load();
 }
 
 void MDIForm1::createFileMenu()
@@ -70,10 +86,18 @@ void MDIForm1::createFileMenu()
     mSep1 = separator(mFile, u"mSep1"_s);
     QAction *firstRecent = menuItem(mFile, u"m_reciente_0"_s, QString());
     firstRecent->setVisible(false);
+    connect(firstRecent, &QAction::triggered, this, [this] { m_reciente_Click(0); });
     m_reciente.append(firstRecent);
     m_sep2 = separator(mFile, u"m_sep2"_s);
     m_sep2->setVisible(false);
     mExit = menuItem(mFile, u"mExit"_s, u"E&xit"_s);
+
+    connect(mOpenFile, &QAction::triggered, this, &MDIForm1::mOpenFile_Click);
+    connect(mSavefile, &QAction::triggered, this, &MDIForm1::mSavefile_Click);
+    connect(mSaveFileAs, &QAction::triggered, this, &MDIForm1::mSaveFileAs_Click);
+    connect(mClose, &QAction::triggered, this, &MDIForm1::mClose_Click);
+    connect(mCloseAll, &QAction::triggered, this, &MDIForm1::mCloseAll_Click);
+    connect(mExit, &QAction::triggered, this, &MDIForm1::mExit_Click);
 }
 
 void MDIForm1::createEditMenu()
@@ -117,6 +141,19 @@ void MDIForm1::createWindowMenu()
     mTileVertical = menuItem(mWindow, u"mTileVertical"_s, u"Tile &Vertical"_s);
     mArrangeIcons = menuItem(mWindow, u"mArrangeIcons"_s, u"&Arrange Icons"_s);
     mWindowItems = itemGroup(mWindow);
+
+    connect(mMaximizeAll, &QAction::triggered, this, &MDIForm1::mMaximizeAll_Click);
+    connect(mCascade, &QAction::triggered, area, &QMdiArea::cascadeSubWindows);
+    connect(mTileHorizontal, &QAction::triggered, this, &MDIForm1::mTileHorizontal_Click);
+    connect(mTileVertical, &QAction::triggered, this, &MDIForm1::mTileVertical_Click);
+    connect(mArrangeIcons, &QAction::triggered, this, &MDIForm1::mArrangeIcons_Click);
+    connect(mWindow, &QMenu::aboutToShow, this, &MDIForm1::updateWindowList);
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    recentFiles.load(strRecentFile);
+    UpdateRecentMenu();
 }
 
 void MDIForm1::setFileMenusEnabled(bool enabled)
@@ -129,6 +166,294 @@ void MDIForm1::setFileMenusEnabled(bool enabled)
     mSettingsItems->setEnabled(enabled);
     mWindow->menuAction()->setEnabled(enabled);
     mWindowItems->setEnabled(enabled);
+}
+
+void MDIForm1::mOpenFile_Click()
+{
+    if (OpenEditors == MaxEditors) {
+        prompter.information(
+            TooManyEditors
+            + u"If you want to open another file you must close an editor before"_s);
+        return;
+    }
+    const QString remembered = CommonDialog1FileName;
+    // After a multi-selection of which nothing opened, the dialog starts in
+    // that folder with the pattern of the filter in use.
+    if (const qsizetype nul = CommonDialog1FileName.indexOf(QChar(0)); nul >= 0)
+        CommonDialog1FileName = QDir::toNativeSeparators(
+            CommonDialog1FileName.left(nul) + (LastFilterIndex == 2 ? u"/*.*"_s : u"/*.set"_s));
+
+    const OpenDialogResult chosen =
+        prompter.openDialog({u"Open"_s, CommonDialog1FileName, LastFilterIndex});
+    if (!chosen.accepted) {
+        CommonDialog1FileName = remembered;
+        return;
+    }
+    LastFilterIndex = chosen.filterIndex;
+    CommonDialog1FileName = chosen.fileName;
+    for (const QString &path : SplitFileList(chosen.fileName)) {
+        MousePointer::busy();
+        const QString result = OpenEditor(path);
+        if (result.isEmpty())
+            CommonDialog1FileName = path;
+        else if (result == MaxEditorsResult)
+            break;
+    }
+    MousePointer::normal();
+}
+
+QString MDIForm1::OpenEditor(const QString &strFile)
+{
+    const QString wanted = strFile.toLower();
+    for (int slot = 1; slot < int(EditorUsed.size()); ++slot) {
+        if (!EditorUsed[slot] || Editors[slot]->strFile.toLower() != wanted)
+            continue;
+        MousePointer::normal();
+        if (prompter.askYesNo(strFile
+                              + u" is already being edited\r\n\r\nDo you want to reload it?"_s))
+            Editors[slot]->OpenFile(strFile);
+        activateEditor(slot);
+        return {};
+    }
+    if (OpenEditors == MaxEditors) {
+        prompter.critical(TooManyEditors + u"Open cancelled"_s);
+        return MaxEditorsResult;
+    }
+
+    const int slot = takeSlot();
+    auto *editor = new FrmSettingsEdit(*this);
+    Editors[slot] = editor;
+    QMdiSubWindow *window = area->addSubWindow(editor);
+    editor->strFile = strFile;
+    editor->NumEditor = slot;
+    editor->UpdateCaption();
+    if (!editor->OpenFile(strFile).isEmpty()) {
+        window->close();
+        return u"error in OpenFile"_s;
+    }
+    window->showMaximized();
+    editor->PagAct = 0;
+    editor->bPag1_Click();
+    editor->repaint();
+    return {};
+}
+
+int MDIForm1::takeSlot()
+{
+    int slot = 1;
+    while (slot < int(EditorUsed.size()) && EditorUsed[slot])
+        ++slot;
+    if (slot == int(EditorUsed.size())) {
+        EditorUsed.push_back(false);
+        Editors.push_back(nullptr);
+    }
+    EditorUsed[slot] = true;
+    ++OpenEditors;
+    return slot;
+}
+
+void MDIForm1::releaseSlot(int slot)
+{
+    EditorUsed[slot] = false;
+    --OpenEditors;
+    if (OpenEditors == 0)
+        setFileMenusEnabled(false);
+}
+
+QMdiSubWindow *MDIForm1::subWindowOf(int slot) const
+{
+    if (slot < 1 || slot >= int(EditorUsed.size()) || !EditorUsed[slot] || !Editors[slot])
+        return nullptr;
+    return qobject_cast<QMdiSubWindow *>(Editors[slot]->parentWidget());
+}
+
+FrmSettingsEdit *MDIForm1::activeEditor() const
+{
+    return subWindowOf(ActiveEditor) ? Editors[ActiveEditor] : nullptr;
+}
+
+void MDIForm1::activateEditor(int slot)
+{
+    if (QMdiSubWindow *window = subWindowOf(slot)) {
+        area->setActiveSubWindow(window);
+        window->raise();
+    }
+}
+
+void MDIForm1::subWindowActivated(QMdiSubWindow *window)
+{
+    // Only a change of the active editor is an activation; the whole frame
+    // losing and regaining the focus is not.
+    if (!window || window == lastActivated)
+        return;
+    lastActivated = window;
+    if (auto *editor = qobject_cast<FrmSettingsEdit *>(window->widget()))
+        editor->Form_Activate();
+}
+
+void MDIForm1::mSavefile_Click()
+{
+    if (FrmSettingsEdit *editor = activeEditor())
+        editor->SaveFile();
+}
+
+void MDIForm1::mSaveFileAs_Click()
+{
+    if (FrmSettingsEdit *editor = activeEditor())
+        editor->SaveFileAs();
+}
+
+void MDIForm1::mClose_Click()
+{
+    SwCloseCancelled = false;
+    if (QMdiSubWindow *window = subWindowOf(ActiveEditor))
+        window->close();
+}
+
+void MDIForm1::mCloseAll_Click()
+{
+    SwCloseCancelled = false;
+    for (int slot = 1; slot < int(EditorUsed.size()) && !SwCloseCancelled; ++slot)
+        if (QMdiSubWindow *window = subWindowOf(slot))
+            window->close();
+    SwCloseCancelled = false;
+}
+
+void MDIForm1::mExit_Click()
+{
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    mCloseAll_Click();
+    if (OpenEditors == 0)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MDIForm1::mMaximizeAll_Click()
+{
+    for (int slot = 1; slot < int(EditorUsed.size()); ++slot)
+        if (QMdiSubWindow *window = subWindowOf(slot); window && !window->isMaximized())
+            window->showMaximized();
+    activateEditor(ActiveEditor);
+}
+
+namespace {
+
+// The open windows that take part in tiling, the active one first.
+QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
+{
+    QList<QMdiSubWindow *> windows;
+    const QList<QMdiSubWindow *> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized())
+            windows.append(*it);
+    return windows;
+}
+
+} // namespace
+
+void MDIForm1::mTileHorizontal_Click()
+{
+    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
+    const QRect space = area->viewport()->rect();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int top = space.height() * i / int(windows.size());
+        const int bottom = space.height() * (i + 1) / int(windows.size());
+        windows[i]->setGeometry(0, top, space.width(), bottom - top);
+    }
+}
+
+void MDIForm1::mTileVertical_Click()
+{
+    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
+    const QRect space = area->viewport()->rect();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        const int left = space.width() * i / int(windows.size());
+        const int right = space.width() * (i + 1) / int(windows.size());
+        windows[i]->setGeometry(left, 0, right - left, space.height());
+    }
+}
+
+void MDIForm1::mArrangeIcons_Click()
+{
+    // Minimized windows line up along the bottom edge, left to right.
+    int left = 0;
+    const int bottom = area->viewport()->height();
+    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        window->move(left, bottom - window->height());
+        left += window->width();
+    }
+}
+
+void MDIForm1::updateWindowList()
+{
+    qDeleteAll(windowListItems);
+    windowListItems.clear();
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::CreationOrder))
+        if (window->isVisible() || window->isMinimized())
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    windowListItems.append(mWindow->addSeparator());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        QAction *item = mWindow->addAction(u"&%1 %2"_s.arg(i + 1).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == area->activeSubWindow());
+        connect(item, &QAction::triggered, this,
+                [this, window = QPointer<QMdiSubWindow>(window)] {
+                    if (window)
+                        area->setActiveSubWindow(window);
+                });
+        windowListItems.append(item);
+    }
+}
+
+void MDIForm1::AddRecentFile(const QString &strFile)
+{
+    recentFiles.add(strFile);
+    UpdateRecentMenu();
+    // The list in memory goes on working when recent.dat cannot be written.
+    recentFiles.save(strRecentFile);
+}
+
+void MDIForm1::UpdateRecentMenu()
+{
+    while (m_reciente.size() > 1)
+        delete m_reciente.takeLast();
+    m_reciente.first()->setVisible(false);
+    m_sep2->setVisible(false);
+    const QStringList &entries = recentFiles.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i == 0) {
+            m_sep2->setVisible(true);
+        } else {
+            auto *item = new QAction(mFile);
+            item->setObjectName(u"m_reciente_%1"_s.arg(i));
+            mFile->insertAction(m_sep2, item);
+            connect(item, &QAction::triggered, this, [this, i] { m_reciente_Click(i); });
+            m_reciente.append(item);
+        }
+        m_reciente[i]->setText(RecentFileList::MenuCaption(i, entries[i]));
+        m_reciente[i]->setVisible(true);
+    }
+}
+
+void MDIForm1::m_reciente_Click(int Index)
+{
+    if (Index >= recentFiles.entries().size())
+        return;
+    const QString path = recentFiles.entries().at(Index); // the list changes when it opens
+    OpenEditor(path);
 }
 
 void MDIForm1::mAbout_Click()

@@ -1,25 +1,54 @@
 #pragma once
 
+#include "PageLayout.h"
+#include "RecentFileList.h"
+
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
+#include <vector>
+
+class FrmSettingsEdit;
 class QActionGroup;
 class QMdiArea;
+class QMdiSubWindow;
 class Prompts;
 struct ModMain;
 
-// The main window: a frame for up to eight editor windows, with the menus.
+// The main window: a frame for up to eight editor windows, with the menus and
+// the table of open editors.
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int MaxEditors = 8;
+
     MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolder,
              QWidget *parent = nullptr);
 
     ModMain &state() const { return modMain; }
     Prompts &prompts() const { return prompter; }
+    const ShipSettingNumbers &shipSettingNumbers() const { return shipNumbers; }
+
+    // Opens a file in a new editor window, or offers to reload the window that
+    // holds it. "" on success; "max is 8 editors" or "error in OpenFile".
+    QString OpenEditor(const QString &strFile);
 
     // Save, Save As, Close, Close All, the Edit menu and the Window menu.
     void setFileMenusEnabled(bool enabled);
+    // Called by an editor window's close handling when it lets the window go.
+    void releaseSlot(int slot);
+    // Brings the editor window of a slot to the front with the focus.
+    void activateEditor(int slot);
+    void AddRecentFile(const QString &strFile);
+
+    // The editor table; slots are 1-based, element 0 is unused.
+    std::vector<FrmSettingsEdit *> Editors{nullptr};
+    std::vector<bool> EditorUsed{false};
+    int OpenEditors = 0;
+    int ActiveEditor = 0;
+    bool SwCloseCancelled = false;
+    const RecentFileList &RecentFiles() const { return recentFiles; }
 
     // The menu items, named as the program names them.
     QMenu *mFile;
@@ -52,17 +81,51 @@ public:
 
     QAction *mAbout;
 
+    QMdiArea *mdiArea() const { return area; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // MDIForm_QueryUnload
+
 private:
     void createFileMenu();
     void createEditMenu();
     void createWindowMenu();
+    void MDIForm_Load();
+
+    void mOpenFile_Click();
+    void mSavefile_Click();
+    void mSaveFileAs_Click();
+    void mClose_Click();
+    void mCloseAll_Click();
+    void mExit_Click();
+    void mMaximizeAll_Click();
+    void mTileHorizontal_Click();
+    void mTileVertical_Click();
+    void mArrangeIcons_Click();
     void mAbout_Click();
+    void m_reciente_Click(int Index);
+    void UpdateRecentMenu();
+    void updateWindowList();
+
+    int takeSlot();
+    FrmSettingsEdit *activeEditor() const;
+    QMdiSubWindow *subWindowOf(int slot) const;
+    void subWindowActivated(QMdiSubWindow *window);
 
     ModMain &modMain;
     Prompts &prompter;
-    QString programFolder;
-    QMdiArea *mdiArea;
+    ShipSettingNumbers shipNumbers;
+    QMdiArea *area;
     // A menu's items are disabled, shortcuts included, while the menu is.
     QActionGroup *mSettingsItems;
     QActionGroup *mWindowItems;
+    QList<QAction *> windowListItems;
+    QPointer<QMdiSubWindow> lastActivated;
+
+    // What the Open dialog keeps while the program runs.
+    QString CommonDialog1FileName;
+    int LastFilterIndex = 0;
+
+    QString strRecentFile;
+    RecentFileList recentFiles;
 };

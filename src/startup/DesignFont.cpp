@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 QFont DesignFont(qreal points, bool bold, const QString &family)
 {
     QFont font;
-    QStringList families{u"Liberation Sans"_s, u"Arial"_s, u"Helvetica"_s, u"DejaVu Sans"_s};
+    QStringList families{u"Liberation Sans"_s, u"Arial"_s, u"Helvetica"_s,
+                         u"DejaVu Sans Condensed"_s, u"DejaVu Sans"_s};
     if (!family.isEmpty())
         families.prepend(family);
     font.setFamilies(families);

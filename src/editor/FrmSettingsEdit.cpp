@@ -1,0 +1,495 @@
+#include "FrmSettingsEdit.h"
+
+#include "DesignFont.h"
+#include "KeyFilters.h"
+#include "MDIForm1.h"
+#include "ModMain.h"
+#include "MousePointer.h"
+#include "NumberRules.h"
+#include "PageButton.h"
+#include "PairLabel.h"
+#include "Prompts.h"
+#include "SaveValidation.h"
+#include "SettingField.h"
+#include "SettingsFileReader.h"
+#include "SettingsFileWriter.h"
+#include "ShipAverages.h"
+#include "ShipPictures.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The layout is drawn for a client area of 1024 x 768 pixels.
+constexpr int DesignWidth = 1024;
+constexpr int DesignHeight = 768;
+constexpr int LabelWidth = 196;
+constexpr int LabelHeight = 13;
+constexpr int FieldWidth = 57;
+constexpr int FieldHeight = 19;
+const QColor AverageFieldBackground(232, 232, 232);
+
+struct PageButtonDesign {
+    const char *name;
+    const char *caption;
+    int left;
+    int width;
+};
+
+// By page code 1..12.
+constexpr PageButtonDesign PageButtonDesigns[PageCode::AverageShip] = {
+    {"bPag1", "General &1", 1, 69},       {"bPag2", "General &2", 71, 69},
+    {"bPag3", "General &3", 141, 69},     {"bWarbird", "War&bird", 211, 91},
+    {"bJavelin", "&Javelin", 303, 91},    {"bSpider", "Spi&der", 396, 91},
+    {"bLeviathan", "&Leviathan", 489, 91}, {"bTerrier", "&Terrier", 582, 91},
+    {"bWeasel", "Wea&sel", 675, 91},      {"bLancaster", "La&ncaster", 768, 91},
+    {"bShark", "Shar&k", 861, 91},        {"bAverageShip", "A&verage Ship", 953, 66},
+};
+
+QString escapedForTitle(const QString &text)
+{
+    // "[*]" in a window title is a placeholder; doubled it stands for itself.
+    QString escaped = text;
+    return escaped.replace(u"[*]"_s, u"[*][*]"_s);
+}
+
+} // namespace
+
+FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
+    : mainWindow(mainWindow), state(mainWindow.state()), prompts(mainWindow.prompts()),
+      shipSettingNumbers(mainWindow.shipSettingNumbers()), fields(FieldCount + 1, nullptr),
+      labels(FieldCount + 1, nullptr)
+{
+    setObjectName(u"FrmSettingsEdit"_s);
+    setFont(DesignFont(8.25));
+    setWindowIcon(QIcon(ShipPicture(1)));
+    Form_Load();
+}
+
+void FrmSettingsEdit::Form_Load()
+{
+    MousePointer::busy();
+
+    // Containers first, so that they lie below the buttons and titles.
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
+        pages[code] = new QWidget(this);
+        pages[code]->setObjectName(u"page%1"_s.arg(code));
+        pages[code]->setGeometry(0, 0, DesignWidth, DesignHeight);
+        pages[code]->hide();
+    }
+
+    lTitle = new QLabel(this);
+    lTitle->setObjectName(u"lTitle"_s);
+    lTitle->setGeometry(278, 41, 465, 25);
+    lTitle->setAlignment(Qt::AlignCenter);
+    lTitle->setFont(DesignFont(15, true));
+
+    lRemark = new QLabel(this);
+    lRemark->setObjectName(u"lRemark"_s);
+    lRemark->setGeometry(8, 655, 1005, 33);
+    lRemark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lRemark->setWordWrap(true);
+    lRemark->setTextFormat(Qt::PlainText);
+    lRemark->setFont(DesignFont(8.25, true));
+    QPalette remarkColour = lRemark->palette();
+    remarkColour.setColor(QPalette::WindowText, QColor(0, 0, 64));
+    lRemark->setPalette(remarkColour);
+
+    createPageButtons();
+
+    // The focus chain follows the order of creation, so creating the setting
+    // fields in keyboard order gives them their tab order; a keyboard order that
+    // misses a setting leaves it at the end.
+    const LayoutTables &layout = state.Layout;
+    const MasterCatalogue &catalogue = state.Catalogue;
+    for (int n = 1; n <= SettingCount; ++n) {
+        const int index = catalogue.TabOrder[n];
+        if (index >= 1 && index <= SettingCount && !fields[index])
+            createPair(index, pages[PageOfField(index, layout)]);
+    }
+    for (int index = 1; index <= SettingCount; ++index)
+        if (!fields[index])
+            createPair(index, pages[PageOfField(index, layout)]);
+    for (int index = 1; index <= SettingCount; ++index) {
+        const MasterSetting &entry = catalogue.MasterSettings[index];
+        const QString tooltip = SettingTooltip(entry);
+        labels[index]->setToolTip(tooltip);
+        fields[index]->setToolTip(tooltip);
+        labels[index]->setText(SettingCaption(entry));
+        fields[index]->setTypingLimit(entry.MaxLength);
+        placePair(index, entry);
+    }
+
+    QPalette averageColours = palette();
+    averageColours.setColor(QPalette::Base, AverageFieldBackground);
+    for (int n = 1; n <= ShipSettingCount; ++n) {
+        const int index = FirstAverageField - 1 + n;
+        createPair(index, pages[PageCode::AverageShip]);
+        const MasterSetting &warbird = catalogue.MasterSettings[layout.ShipSettingIdx[1][n].Index];
+        placePair(index, warbird);
+        labels[index]->setText(warbird.Key);
+        fields[index]->setPalette(averageColours);
+        fields[index]->setReadOnly(true);
+        const QString tooltip = SettingTooltip(warbird);
+        labels[index]->setToolTip(tooltip);
+        fields[index]->setToolTip(tooltip);
+    }
+}
+
+void FrmSettingsEdit::createPageButtons()
+{
+    const QFont captionFont = DesignFont(8.25, true);
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
+        const PageButtonDesign &design = PageButtonDesigns[code - 1];
+        auto *button = new PageButton(QString::fromLatin1(design.caption), this);
+        button->setObjectName(QString::fromLatin1(design.name));
+        button->setGeometry(design.left, 1, design.width, 33);
+        button->setFont(captionFont);
+        if (code >= PageCode::FirstShip && code <= PageCode::LastShip) {
+            button->setIcon(QIcon(ShipPicture(code - PageCode::FirstShip + 1)));
+            button->setIconSize(QSize(32, 32));
+        }
+        connect(button, &QPushButton::clicked, this, [this, code] {
+            if (code == PageCode::General1)
+                bPag1_Click();
+            else
+                showPage(code);
+        });
+        pageButtons[code] = button;
+    }
+}
+
+void FrmSettingsEdit::createPair(int Index, QWidget *page)
+{
+    auto *label = new PairLabel(Index, *this, page);
+    label->setObjectName(u"Label1_%1"_s.arg(Index));
+    label->resize(LabelWidth, LabelHeight);
+    labels[Index] = label;
+
+    auto *field = new SettingField(Index, *this, page);
+    field->setObjectName(u"Text1_%1"_s.arg(Index));
+    field->resize(FieldWidth, FieldHeight);
+    // The field's own limit would cut a longer value read from a file; typing
+    // is limited by the setting's maximum length instead.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    connect(field, &QLineEdit::textChanged, this, [this, Index] { Text1_Change(Index); });
+    fields[Index] = field;
+}
+
+void FrmSettingsEdit::placePair(int Index, const MasterSetting &entry)
+{
+    const GridPlace place = GridPlacement(entry.Row, entry.Column, LabelWidth, FieldWidth);
+    labels[Index]->move(place.label);
+    fields[Index]->move(place.field);
+}
+
+void FrmSettingsEdit::bPag1_Click()
+{
+    showPage(PageCode::General1);
+}
+
+void FrmSettingsEdit::showPage(int pageCode)
+{
+    if (PagAct == pageCode)
+        return;
+    lRemark->clear();
+    // The Spider page hides the other pages before it starts ignoring focus
+    // events, so a focused field that disappears is handled as usual.
+    const bool focusHandledWhileHiding = pageCode == PageCode::FirstShip + 2;
+    if (!focusHandledWhileHiding)
+        SwPaging = true;
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code)
+        if (code != pageCode)
+            pages[code]->hide();
+    SwPaging = true;
+    pages[pageCode]->show();
+    SwPaging = false;
+    lTitle->setText(PageTitle(pageCode));
+    PagAct = pageCode;
+}
+
+void FrmSettingsEdit::ShowSettingPage(int Index)
+{
+    const int pageCode = SettingPageCode(Index, state.Catalogue);
+    if (pageCode == PageCode::General1)
+        bPag1_Click();
+    else if (pageCode != PageCode::None)
+        showPage(pageCode);
+}
+
+void FrmSettingsEdit::Form_Activate()
+{
+    if (SwActivated) {
+        const int shown = PagAct;
+        PagAct = PageCode::None;
+        if (shown == PageCode::None || shown == PageCode::General1)
+            bPag1_Click();
+        else if (shown > PageCode::General1 && shown <= PageCode::AverageShip)
+            showPage(shown);
+    }
+    SwActivated = true;
+    mainWindow.ActiveEditor = NumEditor;
+}
+
+QString FrmSettingsEdit::FieldText(int Index) const
+{
+    return fields[Index]->text();
+}
+
+void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
+{
+    if (fields[Index]->text() != text)
+        fields[Index]->setText(text);
+}
+
+void FrmSettingsEdit::UpdateCaption()
+{
+    setWindowTitle(escapedForTitle(strFile) + (SwChanges ? u" *"_s : QString()));
+}
+
+void FrmSettingsEdit::UpdateAverage(int number)
+{
+    std::array<QString, ShipCount> shipTexts;
+    for (int s = 1; s <= ShipCount; ++s)
+        shipTexts[s - 1] = FieldText(state.Layout.ShipSettingIdx[s][number].Index);
+    SetFieldText(FirstAverageField - 1 + number, NumberText(ShipAverage(shipTexts)));
+}
+
+QString FrmSettingsEdit::ShipFieldTooltip(int field, int number) const
+{
+    const QString averageText = FieldText(FirstAverageField - 1 + number);
+    const double percentage =
+        ShipPercentage(LeadingNumber(FieldText(field)), NumberFromText(averageText));
+    return ShipTooltip(PercentagePiece(percentage, averageText),
+                       state.Catalogue.MasterSettings[field]);
+}
+
+void FrmSettingsEdit::CalculateAverageShipPage()
+{
+    SwLoading = true;
+    for (int n = 1; n <= ShipSettingCount; ++n)
+        UpdateAverage(n);
+    for (int s = 1; s <= ShipCount; ++s) {
+        for (int n = 1; n <= ShipSettingCount; ++n) {
+            const int field = state.Layout.ShipSettingIdx[s][n].Index;
+            const QString tooltip = ShipFieldTooltip(field, n);
+            labels[field]->setToolTip(tooltip);
+            fields[field]->setToolTip(tooltip);
+        }
+    }
+    SwLoading = false;
+}
+
+void FrmSettingsEdit::Text1_Change(int Index)
+{
+    if (SwLoading)
+        return;
+    if (GetShipNumber(Index, state.Catalogue) != 0) {
+        // A caption that names no ship setting leaves the averages alone.
+        if (const int number = shipSettingNumbers.of(labels[Index]->text())) {
+            UpdateAverage(number);
+            const QString tooltip = ShipFieldTooltip(Index, number);
+            labels[Index]->setToolTip(tooltip);
+            fields[Index]->setToolTip(tooltip);
+            lRemark->setText(tooltip);
+        }
+    }
+    SwChanges = true;
+    UpdateCaption();
+}
+
+void FrmSettingsEdit::Text1_KeyPress(int Index, qint16 &KeyAscii)
+{
+    if (PagAct >= PageCode::AverageShip)
+        return;
+    if (state.Catalogue.MasterSettings[Index].isText())
+        FilterTextKey(KeyAscii);
+    else
+        FilterNumericKey(KeyAscii);
+}
+
+void FrmSettingsEdit::Text1_GotFocus(int Index)
+{
+    if (SwPaging)
+        return;
+    SettingField *field = fields[Index];
+    field->setSelection(0, int(field->text().size()));
+    lRemark->clear();
+
+    const MasterCatalogue &catalogue = state.Catalogue;
+    auto rangeAndRemark = [&](const MasterSetting &entry) {
+        if (!entry.Remark.isEmpty())
+            lRemark->setText(RangePiece(entry) + entry.Remark);
+    };
+    const int number = shipSettingNumbers.of(labels[Index]->text());
+    if (PagAct <= PageCode::General3) {
+        if (Index <= SettingCount)
+            rangeAndRemark(catalogue.MasterSettings[Index]);
+    } else if (PagAct <= PageCode::LastShip) {
+        if (Index <= SettingCount)
+            rangeAndRemark(catalogue.MasterSettings[Index]);
+        if (number != 0) {
+            const QString averageText = FieldText(FirstAverageField - 1 + number);
+            const double percentage =
+                ShipPercentage(LeadingNumber(FieldText(Index)), NumberFromText(averageText));
+            lRemark->setText(PercentagePiece(percentage, averageText) + lRemark->text());
+        }
+    } else if (number != 0) {
+        rangeAndRemark(catalogue.MasterSettings[state.Layout.ShipSettingIdx[1][number].Index]);
+    }
+
+    mainWindow.mEditAllShipsValue->setEnabled(AllShipsToolApplies(Index));
+    mainWindow.mEditAlphanumericSetting->setEnabled(AlphanumericToolApplies(Index, catalogue));
+    Text1_SelectedIndex = Index;
+    SwFocus = true;
+}
+
+void FrmSettingsEdit::Text1_LostFocus(int)
+{
+    if (SwPaging)
+        return;
+    mainWindow.mEditAllShipsValue->setEnabled(false);
+    mainWindow.mEditAlphanumericSetting->setEnabled(false);
+    lRemark->clear();
+    SwFocus = false;
+}
+
+void FrmSettingsEdit::Text1_DblClick(int)
+{
+    // The text-setting editor wins over the all-ships editor for a text
+    // setting that is also a ship setting.
+    if (mainWindow.mEditAlphanumericSetting->isEnabled())
+        mainWindow.mEditAlphanumericSetting->trigger();
+    else if (mainWindow.mEditAllShipsValue->isEnabled())
+        mainWindow.mEditAllShipsValue->trigger();
+}
+
+void FrmSettingsEdit::Label1_Click(int Index)
+{
+    fields[Index]->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmSettingsEdit::Label1_DblClick(int Index)
+{
+    fields[Index]->setFocus(Qt::MouseFocusReason);
+    Text1_DblClick(Index);
+}
+
+QString FrmSettingsEdit::OpenFile(const QString &File)
+{
+    MousePointer::busy();
+    const MasterCatalogue &catalogue = state.Catalogue;
+    // The whole file is read before the window changes, so a refused file,
+    // also on a reload, leaves the window as it was.
+    SettingsFileRead read = ReadSettingsFile(File, catalogue);
+    if (!read.ok()) {
+        MousePointer::normal();
+        prompts.critical(read.message(File));
+        return read.result();
+    }
+    if (read.lacksSettings()) {
+        MousePointer::normal();
+        FillMissingSettings(read, catalogue, prompts.askYesNo(IncompleteFileQuestion(File)));
+    }
+
+    SwLoading = true;
+    for (int index = 1; index <= SettingCount; ++index)
+        SetFieldText(index, read.values[index]);
+    SwLoading = false;
+    mainWindow.setFileMenusEnabled(true);
+    SwChanges = false;
+    UpdateCaption();
+    CalculateAverageShipPage();
+    mainWindow.AddRecentFile(File);
+    MousePointer::normal();
+    return {};
+}
+
+QString FrmSettingsEdit::SaveFile()
+{
+    return WriteSettingsFile(strFile);
+}
+
+void FrmSettingsEdit::SaveFileAs()
+{
+    const SaveDialogResult chosen =
+        prompts.saveDialog({u"Save As"_s, saveDialogFileName, saveDialogFilterIndex});
+    if (!chosen.accepted)
+        return;
+    saveDialogFileName = chosen.fileName;
+    saveDialogFilterIndex = chosen.filterIndex;
+    if (!WriteSettingsFile(chosen.fileName).isEmpty())
+        return;
+    strFile = chosen.fileName;
+    UpdateCaption();
+    mainWindow.AddRecentFile(strFile);
+}
+
+QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
+{
+    MousePointer::busy();
+    SettingValues values = EmptySettingValues();
+    for (int index = 1; index <= SettingCount; ++index)
+        values[index] = FieldText(index);
+
+    const SaveCheck check = CheckSettingValues(values, state.Catalogue);
+    if (!check.ok()) {
+        ShowSettingPage(check.index);
+        MousePointer::normal();
+        prompts.critical(check.message);
+        fields[check.index]->setFocus(Qt::OtherFocusReason);
+        return check.status;
+    }
+
+    const SettingsFileWrite write =
+        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue));
+    if (!write.ok()) {
+        MousePointer::normal();
+        prompts.critical(write.message(FileName));
+        return write.errorDescription;
+    }
+    SwChanges = false;
+    UpdateCaption();
+    MousePointer::normal();
+    prompts.saveNotice(FileName);
+    return {};
+}
+
+void FrmSettingsEdit::closeEvent(QCloseEvent *event)
+{
+    if (SwChanges) {
+        const PromptAnswer answer = prompts.askYesNoCancel(
+            u"File not saved\r\n\r\nDo you want to save changes for file "_s + strFile + u'?');
+        const bool refused = answer == PromptAnswer::Cancel
+                             || (answer == PromptAnswer::Yes && !SaveFile().isEmpty());
+        if (refused) {
+            if (answer == PromptAnswer::Cancel)
+                mainWindow.activateEditor(NumEditor);
+            mainWindow.SwCloseCancelled = true;
+            event->ignore();
+            return;
+        }
+    }
+    mainWindow.releaseSlot(NumEditor);
+    event->accept();
+}
+
+void FrmSettingsEdit::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, DesignHeight - 1);
+    gradient.setColorAt(0, QColor(213, 213, 255));
+    gradient.setColorAt(1, QColor(192, 192, 255));
+    painter.fillRect(QRect(0, 0, DesignWidth, DesignHeight), gradient);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 68, DesignWidth - 1, 68);  // Line1
+    painter.drawLine(0, 650, DesignWidth - 1, 650); // Line2
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "FieldEvents.h"
+#include "PageLayout.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class MDIForm1;
+class PairLabel;
+class Prompts;
+class QLabel;
+class QPushButton;
+class SettingField;
+struct ModMain;
+
+// The editor window of one settings file, and its document: the values of the
+// 960 settings live in its fields.
+class FrmSettingsEdit : public QWidget, private FieldEvents {
+    Q_OBJECT
+public:
+    explicit FrmSettingsEdit(MDIForm1 &mainWindow);
+
+    qint32 Text1_SelectedIndex = 0; // field that last got the focus
+    qint32 PagAct = 0;              // page shown; 0 makes the next page operation redraw
+    QString strFile;
+    qint32 NumEditor = 0; // slot in the main window's editor table
+    bool SwChanges = false;
+    bool SwLoading = false; // the program is filling fields: changes are not tracked
+
+    // Reads a settings file into the fields; "" on success, else the failure
+    // the user has been told of. A failed read leaves the window as it was.
+    QString OpenFile(const QString &File);
+    void bPag1_Click();
+    void CalculateAverageShipPage();
+    QString SaveFile();
+    void SaveFileAs();
+
+    // Activation by the main window: from the second one on, redraws the page.
+    void Form_Activate();
+    // The caption: the path, and " *" while there are unsaved changes.
+    void UpdateCaption();
+
+    // The controls, by their index in the window.
+    SettingField *Text1(int Index) const { return fields[Index]; }
+    PairLabel *Label1(int Index) const { return labels[Index]; }
+    QLabel *lTitle;
+    QLabel *lRemark;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Form_Load();
+    void createPageButtons();
+    void createPair(int Index, QWidget *page);
+    void placePair(int Index, const MasterSetting &entry);
+
+    // Shows a page: the page operations of the twelve buttons.
+    void showPage(int pageCode);
+    void bPag2_Click() { showPage(PageCode::General2); }
+    void bPag3_Click() { showPage(PageCode::General3); }
+    void bWarbird_Click() { showPage(PageCode::FirstShip); }
+    void bJavelin_Click() { showPage(PageCode::FirstShip + 1); }
+    void bSpider_Click() { showPage(PageCode::FirstShip + 2); }
+    void bLeviathan_Click() { showPage(PageCode::FirstShip + 3); }
+    void bTerrier_Click() { showPage(PageCode::FirstShip + 4); }
+    void bWeasel_Click() { showPage(PageCode::FirstShip + 5); }
+    void bLancaster_Click() { showPage(PageCode::FirstShip + 6); }
+    void bShark_Click() { showPage(PageCode::LastShip); }
+    void bAverageShip_Click() { showPage(PageCode::AverageShip); }
+    void ShowSettingPage(int Index);
+
+    void Text1_Change(int Index);
+    void Text1_KeyPress(int Index, qint16 &KeyAscii) override;
+    void Text1_GotFocus(int Index) override;
+    void Text1_LostFocus(int Index) override;
+    void Text1_DblClick(int Index) override;
+    void Label1_Click(int Index) override;
+    void Label1_DblClick(int Index) override;
+    void UpdateAverage(int number);
+    QString ShipFieldTooltip(int field, int number) const;
+    QString FieldText(int Index) const;
+    void SetFieldText(int Index, const QString &text);
+
+    QString WriteSettingsFile(const QString &FileName);
+
+    MDIForm1 &mainWindow;
+    const ModMain &state;
+    Prompts &prompts;
+    const ShipSettingNumbers &shipSettingNumbers;
+
+    bool SwFocus = false;
+    bool SwActivated = false;
+    bool SwPaging = false;
+
+    // Element 0 of each is unused: the controls are numbered 1..1044.
+    std::vector<SettingField *> fields;
+    std::vector<PairLabel *> labels;
+    // One container per page code 1..12, so a page switch hides one container
+    // and shows another instead of hiding and showing every pair.
+    std::array<QWidget *, PageCode::AverageShip + 1> pages{};
+    std::array<QPushButton *, PageCode::AverageShip + 1> pageButtons{};
+
+    // What the Save As dialog of this window keeps from one use to the next.
+    QString saveDialogFileName;
+    int saveDialogFilterIndex = 0;
+};

@@ -1,0 +1,152 @@
+#include "PageLayout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Page 1 also shows the settings that follow the ship settings in the catalogue.
+constexpr int FirstExtraGeneralSetting = LastShipSetting + 1;
+
+// ShowSettingPage's own bounds of the general pages: fixed numbers equal to
+// PageRange, deliberately not read from it.
+struct FixedBounds {
+    int first;
+    int last;
+    int pageCode;
+};
+constexpr FixedBounds GeneralPageBounds[] = {
+    {1, 91, PageCode::General1},
+    {FirstExtraGeneralSetting, SettingCount, PageCode::General1},
+    {92, 186, PageCode::General2},
+    {187, 285, PageCode::General3},
+};
+
+constexpr int GridTop = 80;
+constexpr int RowPitch = 20;
+constexpr int PairGap = 3; // between label and field, and between columns
+constexpr int LabelDrop = 3;
+
+bool isGeneralPage(int pageCode)
+{
+    return pageCode >= PageCode::General1 && pageCode <= PageCode::General3;
+}
+
+// The ship pages and the average page, all drawn from ShipSettingIdx.
+bool usesShipLayout(int pageCode)
+{
+    return pageCode >= PageCode::FirstShip && pageCode <= PageCode::AverageShip;
+}
+
+int shipOfPage(int pageCode)
+{
+    return pageCode - PageCode::FirstShip + 1;
+}
+
+} // namespace
+
+QString PageTitle(int pageCode)
+{
+    if (isGeneralPage(pageCode))
+        return u"General Settings %1"_s.arg(pageCode);
+    if (pageCode >= PageCode::FirstShip && pageCode <= PageCode::LastShip)
+        return QString::fromLatin1(ShipNames[shipOfPage(pageCode)]);
+    if (pageCode == PageCode::AverageShip)
+        return u"Average Ship"_s;
+    return {};
+}
+
+QList<int> PageFields(int pageCode, const LayoutTables &layout)
+{
+    QList<int> fields;
+    if (isGeneralPage(pageCode)) {
+        const PageBounds &bounds = layout.PageRange[pageCode];
+        for (int i = bounds.First; i <= bounds.Last; ++i)
+            fields.append(i);
+        if (pageCode == PageCode::General1)
+            for (int i = FirstExtraGeneralSetting; i <= SettingCount; ++i)
+                fields.append(i);
+    } else if (usesShipLayout(pageCode)) {
+        const int ship = shipOfPage(pageCode);
+        for (int n = 1; n <= ShipSettingCount; ++n)
+            fields.append(layout.ShipSettingIdx[ship][n].Index);
+    }
+    return fields;
+}
+
+int PageOfField(int field, const LayoutTables &layout)
+{
+    if (field >= FirstExtraGeneralSetting && field <= SettingCount)
+        return PageCode::General1;
+    for (int page = PageCode::General1; page <= PageCode::General3; ++page)
+        if (field >= layout.PageRange[page].First && field <= layout.PageRange[page].Last)
+            return page;
+    for (int page = PageCode::FirstShip; page <= PageCode::AverageShip; ++page)
+        for (int n = 1; n <= ShipSettingCount; ++n)
+            if (layout.ShipSettingIdx[shipOfPage(page)][n].Index == field)
+                return page;
+    return PageCode::None;
+}
+
+int SettingPageCode(int index, const MasterCatalogue &catalogue)
+{
+    for (const FixedBounds &bounds : GeneralPageBounds)
+        if (index >= bounds.first && index <= bounds.last)
+            return bounds.pageCode;
+    if (index < 1 || index > SettingCount)
+        return PageCode::None;
+    // A ship setting is recognised by its section name alone, not by its index or Page.
+    const QString &section = catalogue.MasterSettings[index].Section;
+    for (int ship = 1; ship <= ShipCount; ++ship)
+        if (section == QLatin1StringView(ShipNames[ship]))
+            return PageCode::FirstShip + ship - 1;
+    return PageCode::None;
+}
+
+int GetShipNumber(int index, const MasterCatalogue &catalogue)
+{
+    if (index < 1 || index > SettingCount)
+        return 0;
+    const int ship = shipOfPage(catalogue.MasterSettings[index].Page);
+    return ship >= 1 && ship <= ShipCount ? ship : 0;
+}
+
+QString SettingCaption(const MasterSetting &entry)
+{
+    if (entry.Page < PageCode::FirstShip)
+        return entry.Section + u':' + entry.Key;
+    return entry.Key;
+}
+
+ShipSettingNumbers::ShipSettingNumbers(const MasterCatalogue &catalogue, const LayoutTables &layout)
+{
+    for (int n = 1; n <= ShipSettingCount; ++n) {
+        const int warbird = layout.ShipSettingIdx[1][n].Index;
+        const QString &key = catalogue.MasterSettings[warbird].Key;
+        // The first number wins when two Warbird entries share a Key.
+        if (!numberOfKey.contains(key))
+            numberOfKey.insert(key, n);
+    }
+}
+
+int ShipSettingNumbers::of(const QString &caption) const
+{
+    return numberOfKey.value(caption, 0);
+}
+
+GridPlace GridPlacement(int row, int column, int labelWidth, int fieldWidth)
+{
+    const int pitch = fieldWidth + labelWidth + PairGap;
+    const int x = pitch * (column - 1);
+    const int y = GridTop + RowPitch * (row - 1);
+    return {QPoint(x, y + LabelDrop), QPoint(x + labelWidth + PairGap, y)};
+}
+
+bool AllShipsToolApplies(int field)
+{
+    return (field >= FirstShipSetting && field <= LastShipSetting) || field >= FirstAverageField;
+}
+
+bool AlphanumericToolApplies(int field, const MasterCatalogue &catalogue)
+{
+    return field >= 1 && field <= SettingCount && catalogue.MasterSettings[field].isText();
+}

@@ -1,0 +1,112 @@
+#include "SettingField.h"
+
+#include "FieldEvents.h"
+
+#include <QKeyEvent>
+
+SettingField::SettingField(int index, FieldEvents &events, QWidget *parent)
+    : QLineEdit(parent), index(index), events(events)
+{
+    setAcceptDrops(false);
+}
+
+qint16 SettingField::KeyAscii(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const int key = event.key();
+    if (modifiers & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return qint16(key - Qt::Key_A + 1);
+        return key == Qt::Key_Backspace ? 127 : 0;
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return 0;
+    // Only characters of the single-byte code page can be typed; others are
+    // swallowed like a filtered key.
+    const char16_t code = text.at(0).unicode();
+    return code <= 255 ? qint16(code) : qint16(-1);
+}
+
+bool SettingField::event(QEvent *event)
+{
+    // Control combinations are menu shortcuts first, as in any menu-driven
+    // program; the field only sees those that no menu item takes.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void SettingField::keyPressEvent(QKeyEvent *event)
+{
+    qint16 keyAscii = KeyAscii(*event);
+    if (keyAscii == 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (keyAscii > 0)
+        events.Text1_KeyPress(index, keyAscii);
+    if (keyAscii <= 0 || !leavesRoomFor(keyAscii)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool SettingField::leavesRoomFor(qint16 keyAscii) const
+{
+    if (typingLimit <= 0 || keyAscii < 32 || keyAscii == 127)
+        return true;
+    return text().size() - selectedText().size() < typingLimit;
+}
+
+void SettingField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Opening a menu, or coming back from another window, is no focus change
+    // of the document.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (focusLeftWithWindow) {
+        focusLeftWithWindow = false;
+        if (event->reason() == Qt::ActiveWindowFocusReason)
+            return;
+    }
+    events.Text1_GotFocus(index);
+}
+
+void SettingField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (event->reason() == Qt::ActiveWindowFocusReason && !isActiveWindow()) {
+        focusLeftWithWindow = true;
+        return;
+    }
+    events.Text1_LostFocus(index);
+}
+
+void SettingField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    events.Text1_DblClick(index);
+}

@@ -1,0 +1,285 @@
+#include "SettingsFileReader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QIODevice>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 ChunkSize = 64 * 1024;
+// No settings line comes near this length. Keeping at most this much of a line
+// bounds the memory that a wrong file takes, even one without any line break;
+// the rest of such a line is dropped up to its line end.
+constexpr qsizetype KeptLineLength = 1024 * 1024;
+
+// Splits a device's bytes into lines. A line ends at CR LF, at CR alone or at
+// LF alone: files edited on other systems end their lines in LF only.
+class LineReader {
+public:
+    enum class Next { Line, End, Error };
+
+    explicit LineReader(QIODevice &device) : device(device) {}
+
+    Next next(QByteArray &line)
+    {
+        line.clear();
+        bool started = false;
+        for (;;) {
+            if (at == chunk.size()) {
+                if (!fill())
+                    return Next::Error;
+                if (chunk.isEmpty())
+                    return started ? Next::Line : Next::End;
+            }
+            // The LF of a CR LF may arrive in the next chunk.
+            if (afterCr) {
+                afterCr = false;
+                if (chunk.at(at) == '\n') {
+                    ++at;
+                    continue;
+                }
+            }
+            started = true;
+            const char *begin = chunk.constData() + at;
+            const char *end = chunk.constData() + chunk.size();
+            const char *stop = std::find_if(begin, end, [](char c) {
+                return c == '\r' || c == '\n';
+            });
+            const qsizetype kept = std::min<qsizetype>(stop - begin, KeptLineLength - line.size());
+            line.append(begin, kept);
+            at += stop - begin;
+            if (stop != end) {
+                afterCr = *stop == '\r';
+                ++at;
+                return Next::Line;
+            }
+        }
+    }
+
+private:
+    bool fill()
+    {
+        chunk.resize(ChunkSize);
+        const qint64 count = device.read(chunk.data(), ChunkSize);
+        if (count < 0)
+            return false;
+        chunk.resize(count);
+        at = 0;
+        return true;
+    }
+
+    QIODevice &device;
+    QByteArray chunk;
+    qsizetype at = 0;
+    bool afterCr = false;
+};
+
+struct LineParts {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Only the first three colon-separated fields count; a part whose closing
+// colon is missing is empty, except the value, which may run to the line end.
+LineParts splitLine(const QByteArray &line)
+{
+    LineParts parts;
+    const qsizetype c1 = line.indexOf(':');
+    if (c1 < 0)
+        return parts;
+    parts.section = QString::fromLatin1(line.first(c1));
+    const qsizetype c2 = line.indexOf(':', c1 + 1);
+    if (c2 < 0)
+        return parts;
+    parts.key = QString::fromLatin1(line.sliced(c1 + 1, c2 - c1 - 1));
+    const qsizetype c3 = line.indexOf(':', c2 + 1);
+    parts.value = QString::fromLatin1(c3 < 0 ? line.sliced(c2 + 1)
+                                             : line.sliced(c2 + 1, c3 - c2 - 1));
+    return parts;
+}
+
+// A tab is not blank: only an empty line or one of spaces is skipped.
+bool isBlank(const QByteArray &line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](char c) { return c == ' '; });
+}
+
+// The search rule's first match in index order, found by hash instead of by
+// scanning the catalogue for every line out of place.
+class SettingLookup {
+public:
+    explicit SettingLookup(const MasterCatalogue &catalogue)
+    {
+        // Descending, so an entry that shares its section and key with a
+        // later one wins.
+        for (int i = SettingCount; i >= 1; --i) {
+            const MasterSetting &entry = catalogue.MasterSettings[i];
+            indices.insert({entry.Section, entry.Key}, i);
+        }
+    }
+
+    // 0 when no entry has this section and key.
+    int find(const LineParts &parts) const { return indices.value({parts.section, parts.key}); }
+
+private:
+    QHash<std::pair<QString, QString>, int> indices;
+};
+
+bool names(const MasterSetting &entry, const LineParts &parts)
+{
+    return entry.Section == parts.section && entry.Key == parts.key;
+}
+
+SettingsFileRead failed(SettingsFileRead::Failure failure, const QString &description = {})
+{
+    SettingsFileRead read;
+    read.failure = failure;
+    read.errorDescription = description;
+    return read;
+}
+
+} // namespace
+
+bool SettingsFileRead::lacksSettings() const
+{
+    return std::find(found.cbegin() + 1, found.cend(), false) != found.cend();
+}
+
+QString SettingsFileRead::message(const QString &path) const
+{
+    const QString cancelled = u"\r\n\r\nOpen cancelled"_s;
+    switch (failure) {
+    case Failure::None:
+        return {};
+    case Failure::Open:
+        return u"Error opening file: "_s + path + u"\r\n\r\n"_s + errorDescription;
+    case Failure::Empty:
+        return u"File is empty: "_s + path + cancelled;
+    case Failure::Read:
+        return u"Error reading from file: "_s + path + u"\r\n\r\n"_s + errorDescription;
+    case Failure::Duplicate:
+        return u"Duplicated setting: "_s + duplicateSection + u':' + duplicateKey +
+               u"\r\nFile: "_s + path + cancelled;
+    case Failure::TooMany:
+        return u"Too many settings in file: "_s + path + cancelled;
+    case Failure::Close:
+        return u"Error closing file: "_s + path + u"\r\n\r\n"_s + errorDescription;
+    case Failure::NoSettings:
+        return u"No valid settings were found in file: "_s + path + cancelled;
+    }
+    return {};
+}
+
+QString SettingsFileRead::result() const
+{
+    switch (failure) {
+    case Failure::None:
+        return {};
+    case Failure::Empty:
+    case Failure::NoSettings:
+        return u"0 settings in file"_s;
+    case Failure::TooMany:
+        return u"Too many settings in file"_s;
+    case Failure::Duplicate:
+        return u"Duplicated Setting"_s;
+    case Failure::Open:
+    case Failure::Read:
+    case Failure::Close:
+        return errorDescription;
+    }
+    return {};
+}
+
+SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &catalogue)
+{
+    using Failure = SettingsFileRead::Failure;
+    SettingsFileRead read;
+    const SettingLookup lookup(catalogue);
+    LineReader lines(device);
+    QByteArray line;
+    for (;;) {
+        const LineReader::Next next = lines.next(line);
+        if (next == LineReader::Next::End)
+            break;
+        if (next == LineReader::Next::Error) {
+            read.failure = Failure::Read;
+            read.errorDescription = device.errorString();
+            return read;
+        }
+        if (isBlank(line))
+            continue;
+        const int k = ++read.lineCount;
+        LineParts parts = splitLine(line);
+
+        // A line on its own line number sets its entry again, even when an
+        // earlier line out of place set it already.
+        int index = 0;
+        if (k <= SettingCount && names(catalogue.MasterSettings[k], parts)) {
+            index = k;
+        } else {
+            index = lookup.find(parts);
+            if (index == 0)
+                continue;
+            if (read.found[index]) {
+                read.failure = Failure::Duplicate;
+                read.duplicateSection = parts.section;
+                read.duplicateKey = parts.key;
+                return read;
+            }
+        }
+        read.values[index] = std::move(parts.value);
+        read.found[index] = true;
+        if (++read.settingCount > SettingCount) {
+            read.failure = Failure::TooMany;
+            return read;
+        }
+    }
+    if (read.settingCount == 0)
+        read.failure = Failure::NoSettings;
+    return read;
+}
+
+SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &catalogue)
+{
+    using Failure = SettingsFileRead::Failure;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(Failure::Open, file.errorString());
+    if (file.size() == 0)
+        return failed(Failure::Empty);
+
+    SettingsFileRead read = ReadSettingsFile(file, catalogue);
+    if (read.failure != Failure::None && read.failure != Failure::NoSettings)
+        return read;
+    // A failing close outranks finding no settings: the file is closed first.
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        read.failure = Failure::Close;
+        read.errorDescription = file.errorString();
+    }
+    return read;
+}
+
+void FillMissingSettings(SettingsFileRead &read, const MasterCatalogue &catalogue,
+                         bool useDefaults)
+{
+    for (int i = 1; i <= SettingCount; ++i) {
+        if (read.found[i])
+            continue;
+        read.values[i] = useDefaults ? catalogue.MasterSettings[i].Default : QString();
+        read.found[i] = true;
+    }
+}
+
+QString IncompleteFileQuestion(const QString &path)
+{
+    return u"The file is incomplete: "_s + path +
+           u"\r\n\r\nDo you want the missing fields to be set to default values?"
+           u"\r\n(chose \"No\" to leave them blank)"_s;
+}

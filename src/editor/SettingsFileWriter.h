@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MasterCatalogue.h"
+#include "SettingValues.h"
+
+#include <QByteArray>
+#include <QString>
+
+// One line of a settings file, ended by CR LF, in the starred, bounded or
+// unbounded form.
+QByteArray SettingsFileLine(const MasterSetting &entry, const QString &value);
+// The whole file: 960 lines in setting index order.
+QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue);
+
+// Outcome of writing a settings file.
+struct SettingsFileWrite {
+    enum class Failure { None, Open, Write, Close };
+    Failure failure = Failure::None;
+    QString errorDescription; // the system's description; empty for None
+
+    bool ok() const { return failure == Failure::None; }
+    // The failure's message text; empty when the write succeeded.
+    QString message(const QString &path) const;
+};
+
+// Replaces the file's content with the bytes, or on any failure leaves the
+// earlier file byte for byte as it was.
+SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes);

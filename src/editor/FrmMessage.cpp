@@ -21,6 +21,14 @@ QLabel *messageLabel(QWidget *parent, const QString &text, int left, int top)
     label->move(left, top);
     return label;
 }
+
+// The wider label decides, the first one when both are as wide; its left
+// margin is repeated on its right.
+int outerWidth(const QLabel *lMessage1, const QLabel *lMessage2)
+{
+    const QLabel *wider = lMessage1->width() >= lMessage2->width() ? lMessage1 : lMessage2;
+    return 2 * wider->x() + wider->width();
+}
 } // namespace
 
 FrmMessage::FrmMessage(const ScreenMetrics &screen, const QString &path, QWidget *parent)
@@ -33,10 +41,7 @@ FrmMessage::FrmMessage(const ScreenMetrics &screen, const QString &path, QWidget
     lMessage1->setObjectName(u"lMessage1"_s);
     lMessage2 = messageLabel(this, path, 16, 45);
     lMessage2->setObjectName(u"lMessage2"_s);
-
-    // The wider label decides; its left margin is repeated on its right.
-    const QLabel *wider = lMessage1->width() >= lMessage2->width() ? lMessage1 : lMessage2;
-    setFixedSize(2 * wider->x() + wider->width(), ClientHeight);
+    setFixedSize(outerWidth(lMessage1, lMessage2), ClientHeight);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -47,6 +52,10 @@ FrmMessage::FrmMessage(const ScreenMetrics &screen, const QString &path, QWidget
 void FrmMessage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The rule sets the outer width, so the borders come off the client area;
+    // they are known only once the window is shown.
+    const int borders = frameGeometry().width() - width();
+    setFixedWidth(outerWidth(lMessage1, lMessage2) - borders);
     // Centred on the screen by the window's outer size, even when that is wider
     // than the screen.
     const QSize outer = frameGeometry().size();

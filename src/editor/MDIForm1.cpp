@@ -74,6 +74,13 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     MDIForm_Load();
 }
 
+MDIForm1::~MDIForm1()
+{
+    // Tearing down the frame hides its windows, which would report
+    // activations to a window that is half destroyed.
+    disconnect(area, nullptr, this, nullptr);
+}
+
 void MDIForm1::createFileMenu()
 {
     mFile = menuBar()->addMenu(u"&File"_s);
@@ -406,7 +413,10 @@ void MDIForm1::updateWindowList()
     windowListItems.append(mWindow->addSeparator());
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *window = windows[i];
-        QAction *item = mWindow->addAction(u"&%1 %2"_s.arg(i + 1).arg(window->windowTitle()));
+        // The caption as the title bar shows it, its "&" no access key.
+        QString caption = window->windowTitle().replace(u"[*][*]"_s, u"[*]"_s);
+        caption.replace(u'&', u"&&"_s);
+        QAction *item = mWindow->addAction(u"&%1 %2"_s.arg(i + 1).arg(caption));
         item->setCheckable(true);
         item->setChecked(window == area->activeSubWindow());
         connect(item, &QAction::triggered, this,

@@ -25,6 +25,7 @@ public:
 
     MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolder,
              QWidget *parent = nullptr);
+    ~MDIForm1() override;
 
     ModMain &state() const { return modMain; }
     Prompts &prompts() const { return prompter; }

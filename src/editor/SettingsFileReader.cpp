@@ -47,9 +47,8 @@ public:
             started = true;
             const char *begin = chunk.constData() + at;
             const char *end = chunk.constData() + chunk.size();
-            const char *stop = std::find_if(begin, end, [](char c) {
-                return c == '\r' || c == '\n';
-            });
+            const char *stop =
+                std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
             const qsizetype kept = std::min<qsizetype>(stop - begin, KeptLineLength - line.size());
             line.append(begin, kept);
             at += stop - begin;
@@ -99,8 +98,8 @@ LineParts splitLine(const QByteArray &line)
         return parts;
     parts.key = QString::fromLatin1(line.sliced(c1 + 1, c2 - c1 - 1));
     const qsizetype c3 = line.indexOf(':', c2 + 1);
-    parts.value = QString::fromLatin1(c3 < 0 ? line.sliced(c2 + 1)
-                                             : line.sliced(c2 + 1, c3 - c2 - 1));
+    parts.value =
+        QString::fromLatin1(c3 < 0 ? line.sliced(c2 + 1) : line.sliced(c2 + 1, c3 - c2 - 1));
     return parts;
 }
 
@@ -266,8 +265,7 @@ SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &ca
     return read;
 }
 
-void FillMissingSettings(SettingsFileRead &read, const MasterCatalogue &catalogue,
-                         bool useDefaults)
+void FillMissingSettings(SettingsFileRead &read, const MasterCatalogue &catalogue, bool useDefaults)
 {
     for (int i = 1; i <= SettingCount; ++i) {
         if (read.found[i])

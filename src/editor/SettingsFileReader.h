@@ -17,7 +17,8 @@ struct SettingsFileRead {
     QString errorDescription;               // Open, Read, Close: the system's description
     QString duplicateSection, duplicateKey; // Duplicate: the section and key parts of the line
     SettingValues values = EmptySettingValues();
-    std::vector<bool> found = std::vector<bool>(SettingCount + 1, false); // SwFound
+    // SwFound: whether setting i has its value, from a line or filled in.
+    std::vector<bool> found = std::vector<bool>(SettingCount + 1, false);
     int lineCount = 0;    // k: non-blank lines read
     int settingCount = 0; // n: lines that set a setting; a setting set twice counts twice
 

@@ -65,33 +65,33 @@ void tst_SaveValidation::shouldCheckOneSetting_data()
         << general << 1 << 0 << u"-99999"_s << QString() << QString();
     QTest::newRow("general: trailing text ignored")
         << general << 0 << 10 << u"5abc"_s << QString() << QString();
-    QTest::newRow("general: text reads as 0") << general << 0 << 10 << u"abc"_s << QString()
-                                              << QString();
-    QTest::newRow("general: empty reads as 0") << general << 0 << 10 << QString() << QString()
-                                               << QString();
-    QTest::newRow("general: empty below Min 1") << general << 1 << 10 << QString()
-                                                << wrongValue(general, u"Min value is 1"_s) << wrong;
-    QTest::newRow("ship: empty, range first") << ship << 1 << 10 << QString()
-                                              << wrongValue(ship, u"Min value is 1"_s) << wrong;
+    QTest::newRow("general: text reads as 0")
+        << general << 0 << 10 << u"abc"_s << QString() << QString();
+    QTest::newRow("general: empty reads as 0")
+        << general << 0 << 10 << QString() << QString() << QString();
+    QTest::newRow("general: empty below Min 1")
+        << general << 1 << 10 << QString() << wrongValue(general, u"Min value is 1"_s) << wrong;
+    QTest::newRow("ship: empty, range first")
+        << ship << 1 << 10 << QString() << wrongValue(ship, u"Min value is 1"_s) << wrong;
     QTest::newRow("ship: empty") << ship << 0 << 10 << QString()
                                  << u"Field is empty: "_s + nameOf(ship) << empty;
-    QTest::newRow("ship: lone minus") << ship << 0 << 10 << u"-"_s
-                                      << wrongValue(ship, u"Value is not numeric"_s) << wrong;
+    QTest::newRow("ship: lone minus")
+        << ship << 0 << 10 << u"-"_s << wrongValue(ship, u"Value is not numeric"_s) << wrong;
     QTest::newRow("ship: 12-3 without range")
         << ship << 0 << 0 << u"12-3"_s << wrongValue(ship, u"Value is not numeric"_s) << wrong;
     QTest::newRow("ship: blanks around a number")
         << ship << 0 << 0 << u" 12 "_s << QString() << QString();
-    QTest::newRow("ship: only blanks") << ship << 0 << 0 << u"  "_s
-                                       << wrongValue(ship, u"Value is not numeric"_s) << wrong;
+    QTest::newRow("ship: only blanks")
+        << ship << 0 << 0 << u"  "_s << wrongValue(ship, u"Value is not numeric"_s) << wrong;
     QTest::newRow("285 has no empty check") << 285 << 0 << 0 << QString() << QString() << QString();
     QTest::newRow("958 has no empty check") << 958 << 0 << 1 << QString() << QString() << QString();
-    QTest::newRow("286 has the empty check") << 286 << 0 << 0 << QString()
-                                             << u"Field is empty: "_s + nameOf(286) << empty;
-    QTest::newRow("957 has the empty check") << 957 << 0 << 0 << QString()
-                                             << u"Field is empty: "_s + nameOf(957) << empty;
+    QTest::newRow("286 has the empty check")
+        << 286 << 0 << 0 << QString() << u"Field is empty: "_s + nameOf(286) << empty;
+    QTest::newRow("957 has the empty check")
+        << 957 << 0 << 0 << QString() << u"Field is empty: "_s + nameOf(957) << empty;
     QTest::newRow("colon in a text setting")
-        << 147 << 0 << 0 << u"Sheep: cloned"_s
-        << wrongValue(147, u"Value can not contain ':'"_s) << wrong;
+        << 147 << 0 << 0 << u"Sheep: cloned"_s << wrongValue(147, u"Value can not contain ':'"_s)
+        << wrong;
     QTest::newRow("colon after a number in range")
         << general << 0 << 10 << u"5:6"_s << wrongValue(general, u"Value can not contain ':'"_s)
         << wrong;
@@ -147,14 +147,15 @@ void tst_SaveValidation::shouldTellNumericText_data()
     QTest::addColumn<bool>("numeric");
 
     const std::pair<const char16_t *, bool> cases[] = {
-        {u"12", true},   {u"-12", true},   {u"+5", true},    {u" 12 ", true},  {u"\t7\t", true},
-        {u"1.5", true},  {u".5", true},    {u"5.", true},    {u"1e3", true},   {u"-2.5E-3", true},
-        {u"", false},    {u"   ", false},  {u"-", false},    {u"+", false},    {u".", false},
-        {u"1-2", false}, {u"--1", false},  {u"12-", false},  {u"1 2", false},  {u"abc", false},
-        {u"1e", false},  {u"e5", false},   {u"0x1A", false}, {u"inf", false},  {u"nan", false},
+        {u"12", true},   {u"-12", true},   {u"+5", true},    {u" 12 ", true}, {u"\t7\t", true},
+        {u"1.5", true},  {u".5", true},    {u"5.", true},    {u"1e3", true},  {u"-2.5E-3", true},
+        {u"", false},    {u"   ", false},  {u"-", false},    {u"+", false},   {u".", false},
+        {u"1-2", false}, {u"--1", false},  {u"12-", false},  {u"1 2", false}, {u"abc", false},
+        {u"1e", false},  {u"e5", false},   {u"0x1A", false}, {u"inf", false}, {u"nan", false},
         {u"1,5", false}, {u"1.2.3", false}};
     for (const auto &[text, numeric] : cases)
-        QTest::newRow(qPrintable(u"\"%1\""_s.arg(QString::fromUtf16(text)))) << QString::fromUtf16(text) << numeric;
+        QTest::newRow(qPrintable(u"\"%1\""_s.arg(QString::fromUtf16(text))))
+            << QString::fromUtf16(text) << numeric;
 }
 
 void tst_SaveValidation::shouldTellNumericText()

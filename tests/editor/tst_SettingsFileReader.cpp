@@ -58,7 +58,8 @@ QList<int> allBut(const QList<int> &present)
     return missing;
 }
 
-SettingsFileRead readBytes(const QByteArray &bytes, const MasterCatalogue &catalogue = TestCatalogue())
+SettingsFileRead readBytes(const QByteArray &bytes,
+                           const MasterCatalogue &catalogue = TestCatalogue())
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -176,8 +177,7 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     QTest::newRow("third colon ends the value")
         << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("value longer than MaxLength")
-        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1
-        << 1;
+        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1;
     QTest::newRow("Latin-1 bytes")
         << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("tab line and colonless lines count as lines")
@@ -219,7 +219,8 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
     QTest::addColumn<int>("settingCount");
 
     const QList<QByteArray> lines = writtenLines(distinctValues());
-    const QString noSettings = u"No valid settings were found in file: x.set\r\n\r\nOpen cancelled"_s;
+    const QString noSettings =
+        u"No valid settings were found in file: x.set\r\n\r\nOpen cancelled"_s;
     const QString tooMany = u"Too many settings in file: x.set\r\n\r\nOpen cancelled"_s;
     const auto duplicated = [](int index) {
         const MasterSetting &entry = TestCatalogue().MasterSettings[index];
@@ -238,23 +239,22 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
     QList<QByteArray> duplicate = lines;
     duplicate.insert(4, lines[0]);
     QTest::newRow("duplicate found by the search rule")
-        << joined(duplicate) << int(Failure::Duplicate) << duplicated(1)
-        << u"Duplicated Setting"_s << 5 << 4;
+        << joined(duplicate) << int(Failure::Duplicate) << duplicated(1) << u"Duplicated Setting"_s
+        << 5 << 4;
 
     // Entry 3 set twice and every other entry once: one setting too many.
     QList<QByteArray> setTwice = lines;
     setTwice[1] = lineOf(3, "early");
     setTwice.append(lines[1]);
     QTest::newRow("out of place then in place, otherwise complete")
-        << joined(setTwice) << int(Failure::TooMany) << tooMany
-        << u"Too many settings in file"_s << 961 << 961;
+        << joined(setTwice) << int(Failure::TooMany) << tooMany << u"Too many settings in file"_s
+        << 961 << 961;
 
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);
     longer.append(lines[6]);
-    QTest::newRow("more than 960 lines")
-        << joined(longer) << int(Failure::Duplicate) << duplicated(7) << u"Duplicated Setting"_s
-        << 962 << 960;
+    QTest::newRow("more than 960 lines") << joined(longer) << int(Failure::Duplicate)
+                                         << duplicated(7) << u"Duplicated Setting"_s << 962 << 960;
 }
 
 void tst_SettingsFileReader::shouldStopWithAFailure()
@@ -290,8 +290,8 @@ void tst_SettingsFileReader::shouldReportAFileItCannotUse_data()
     QTest::newRow("blank lines only")
         << u"blank.set"_s << "  \r\n\r\n"_ba << false << int(Failure::NoSettings)
         << u"No valid settings were found in file: "_s << u"0 settings in file"_s;
-    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << false
-                                  << int(Failure::Open) << u"Error opening file: "_s << QString();
+    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << false << int(Failure::Open)
+                                  << u"Error opening file: "_s << QString();
     QTest::newRow("a directory") << u"folder.set"_s << QByteArray() << true << int(Failure::Open)
                                  << u"Error opening file: "_s << QString();
 }

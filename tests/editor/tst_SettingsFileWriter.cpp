@@ -60,8 +60,8 @@ SettingsFileWrite writeInChild(const QString &path, const QByteArray &bytes, boo
         }
         qsizetype sent = 0;
         while (sent < report.size()) {
-            const ssize_t count = ::write(channel[1], report.constData() + sent,
-                                          size_t(report.size() - sent));
+            const ssize_t count =
+                ::write(channel[1], report.constData() + sent, size_t(report.size() - sent));
             if (count <= 0)
                 break;
             sent += count;
@@ -126,7 +126,8 @@ void tst_SettingsFileWriter::shouldWriteTheLineForm_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("general, bounded") << 1 << 0 << 100 << u"R"_s << u"25"_s << "S:K:25:0:100:R\r\n"_ba;
+    QTest::newRow("general, bounded")
+        << 1 << 0 << 100 << u"R"_s << u"25"_s << "S:K:25:0:100:R\r\n"_ba;
     QTest::newRow("general, unbounded") << 3 << 0 << 0 << u"R"_s << u"25"_s << "S:K:25:::R\r\n"_ba;
     QTest::newRow("Warbird, bounded") << 4 << 0 << 2 << u"R"_s << u"1"_s << "S:K:1:0:2:R\r\n"_ba;
     QTest::newRow("Warbird, unbounded") << 4 << 5 << 5 << u"R"_s << u"25"_s << "S:K:25:::R\r\n"_ba;
@@ -136,10 +137,12 @@ void tst_SettingsFileWriter::shouldWriteTheLineForm_data()
         << 2 << -500 << -10 << u"R"_s << u"-20"_s << "S:K:-20:-500:-10:R\r\n"_ba;
     QTest::newRow("Min above Max, bounded form")
         << 4 << 1 << 0 << u"R"_s << u"6000"_s << "S:K:6000:1:0:R\r\n"_ba;
-    QTest::newRow("empty value and remark") << 1 << 0 << 0 << QString() << QString() << "S:K::::\r\n"_ba;
+    QTest::newRow("empty value and remark")
+        << 1 << 0 << 0 << QString() << QString() << "S:K::::\r\n"_ba;
     QTest::newRow("remark with colons")
         << 1 << 0 << 1 << u"a:b: c"_s << u"1"_s << "S:K:1:0:1:a:b: c\r\n"_ba;
-    QTest::newRow("Latin-1 value") << 6 << 0 << 0 << QString() << u"caf\u00e9"_s << "S:K:caf\xe9:*\r\n"_ba;
+    QTest::newRow("Latin-1 value")
+        << 6 << 0 << 0 << QString() << u"caf\u00e9"_s << "S:K:caf\xe9:*\r\n"_ba;
 }
 
 void tst_SettingsFileWriter::shouldWriteTheLineForm()
@@ -204,7 +207,8 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
     QCOMPARE(read.settingCount, SettingCount);
     for (int i = 1; i <= SettingCount; ++i)
         QVERIFY2(read.values[i] == values[i], qPrintable(u"setting %1"_s.arg(i)));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"round.set"_s});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"round.set"_s});
 }
 
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen_data()
@@ -226,7 +230,8 @@ void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen()
 
     QCOMPARE(int(write.failure), int(Failure::Open));
     QVERIFY(!write.errorDescription.isEmpty());
-    QCOMPARE(write.message(path), u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
+    QCOMPARE(write.message(path),
+             u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"folder"_s});
     QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
@@ -249,16 +254,16 @@ void tst_SettingsFileWriter::shouldKeepTheOldFileInAReadOnlyFolder()
     QVERIFY(QFile::setPermissions(root.path(), everyone | QFile::WriteOwner));
 
     bool prepared = false;
-    const SettingsFileWrite write =
-        writeInChild(path, SettingsFileBytes(defaultValues(), TestCatalogue()),
-                     becomeUnprivileged, &prepared);
+    const SettingsFileWrite write = writeInChild(
+        path, SettingsFileBytes(defaultValues(), TestCatalogue()), becomeUnprivileged, &prepared);
     QFile::setPermissions(folder, everyone | QFile::WriteOwner);
     if (!prepared)
         QSKIP("cannot run the write without the right to write into the folder");
 
     QCOMPARE(int(write.failure), int(Failure::Open));
     QVERIFY(!write.errorDescription.isEmpty());
-    QCOMPARE(write.message(path), u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
+    QCOMPARE(write.message(path),
+             u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
     QCOMPARE(fileContent(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.set"_s});
 }

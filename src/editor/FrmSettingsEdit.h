@@ -2,6 +2,7 @@
 
 #include "FieldEvents.h"
 #include "PageLayout.h"
+#include "ShipGroups.h"
 
 #include <QWidget>
 
@@ -37,6 +38,21 @@ public:
     void CalculateAverageShipPage();
     QString SaveFile();
     void SaveFileAs();
+
+    // The tools of the Edit menu, each on this document.
+    void mSwapSettings();
+    void SwapShipSettings(int Ship1, int Ship2, const GroupChecks &Chk);
+    void mCopySettings();
+    void CopyShipSettings(int Ship1, const DestinationShips &Ship2, const GroupChecks &Chk);
+    void EditShipsValue();
+    int GetWarbirdSettingIndex(int NumShipSetting) const;
+    QString GetRemark(int SettingIndex) const;
+    QString GetSettingName(int SettingIndex) const;
+    void ExportSettingsToClipboard();
+    void ImportSettingsFromClipboard();
+    void FindSetting();
+    void FindNextSetting();
+    void EditAlphanum();
 
     // Activation by the main window: from the second one on, redraws the page.
     void Form_Activate();

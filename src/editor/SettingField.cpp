@@ -2,7 +2,10 @@
 
 #include "FieldEvents.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 SettingField::SettingField(int index, FieldEvents &events, QWidget *parent)
     : QLineEdit(parent), index(index), events(events)
@@ -59,7 +62,10 @@ void SettingField::keyPressEvent(QKeyEvent *event)
 {
     qint16 keyAscii = KeyAscii(*event);
     if (keyAscii == 0) {
-        QLineEdit::keyPressEvent(event);
+        if (event->matches(QKeySequence::Paste))
+            pasteWithinLimit(QClipboard::Clipboard);
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
     if (keyAscii > 0)
@@ -103,6 +109,39 @@ void SettingField::focusOutEvent(QFocusEvent *event)
         return;
     }
     events.Text1_LostFocus(index);
+}
+
+void SettingField::pasteWithinLimit(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (typingLimit > 0)
+        pasted.truncate(qMax<qsizetype>(0, typingLimit - (text().size() - selectedText().size())));
+    insert(pasted);
+}
+
+void SettingField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteWithinLimit(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void SettingField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this] { pasteWithinLimit(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
 }
 
 void SettingField::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 class FieldEvents;
@@ -25,9 +26,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool leavesRoomFor(qint16 keyAscii) const;
+    // Pasted text is not filtered, but cut to the room the typing limit leaves.
+    void pasteWithinLimit(QClipboard::Mode mode);
 
     int index;
     FieldEvents &events;

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void shouldPlacePairsOnTheGrid();
     void shouldFilterTypedKeys_data();
     void shouldFilterTypedKeys();
+    void shouldCutAPasteToTheTypingLimit();
     void shouldMarkTheCaptionOnAChange();
     void shouldRecomputeOnlyTheChangedShipFieldAndItsAverage();
     void shouldIgnoreChangesWhileLoading();
@@ -185,6 +186,19 @@ void tst_FrmSettingsEdit::shouldFilterTypedKeys()
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // Ctrl+V types code 22: swallowed
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), expected.chopped(1));
+}
+
+void tst_FrmSettingsEdit::shouldCutAPasteToTheTypingLimit()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    SettingField *box = editor->Text1(BombSafety);
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(u"789"_s);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); // pasting is not filtered
+    QCOMPARE(box->text(), u"7"_s);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box->text(), u"7"_s);
 }
 
 void tst_FrmSettingsEdit::shouldMarkTheCaptionOnAChange()

@@ -136,6 +136,35 @@ void MDIForm1::createEditMenu()
     mSettingsItems = itemGroup(mSettings);
     mEditAllShipsValue->setEnabled(false);
     mEditAlphanumericSetting->setEnabled(false);
+
+    connect(mEditAllShipsValue, &QAction::triggered, this, &MDIForm1::mEditAllShipsValue_Click);
+    connect(mEditAlphanumericSetting, &QAction::triggered, this,
+            &MDIForm1::mEditAlphanumericSetting_Click);
+    // The other tools go straight to the active editor.
+    const auto forward = [this](QAction *item, void (FrmSettingsEdit::*operation)()) {
+        connect(item, &QAction::triggered, this, [this, operation] {
+            if (FrmSettingsEdit *editor = activeEditor())
+                (editor->*operation)();
+        });
+    };
+    forward(mSwapShipSettings, &FrmSettingsEdit::mSwapSettings);
+    forward(mCopyShipSettings, &FrmSettingsEdit::mCopySettings);
+    forward(mFindSetting, &FrmSettingsEdit::FindSetting);
+    forward(mFindNext, &FrmSettingsEdit::FindNextSetting);
+    forward(mExportSettingsToClipboard, &FrmSettingsEdit::ExportSettingsToClipboard);
+    forward(mImportSettingsFromClipboard, &FrmSettingsEdit::ImportSettingsFromClipboard);
+}
+
+void MDIForm1::mEditAllShipsValue_Click()
+{
+    if (FrmSettingsEdit *editor = activeEditor())
+        editor->EditShipsValue();
+}
+
+void MDIForm1::mEditAlphanumericSetting_Click()
+{
+    if (FrmSettingsEdit *editor = activeEditor())
+        editor->EditAlphanum();
 }
 
 void MDIForm1::createWindowMenu()

@@ -43,6 +43,10 @@ public:
     void activateEditor(int slot);
     void AddRecentFile(const QString &strFile);
 
+    // The two tools a double click on a field starts.
+    void mEditAllShipsValue_Click();
+    void mEditAlphanumericSetting_Click();
+
     // The editor table; slots are 1-based, element 0 is unused.
     std::vector<FrmSettingsEdit *> Editors{nullptr};
     std::vector<bool> EditorUsed{false};

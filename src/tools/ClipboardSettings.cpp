@@ -1,0 +1,116 @@
+#include "ClipboardSettings.h"
+
+#include <QHash>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LastGeneralSetting = 285;
+
+ClipSetting exportEntry(int index, const SettingValues &values, const MasterCatalogue &catalogue)
+{
+    const MasterSetting &entry = catalogue.MasterSettings[index];
+    return {index, entry.Section, entry.Key, values[index], false};
+}
+
+// Only the space is trimmed: a tab or another blank stays part of the line.
+QString trimmedOfSpaces(const QString &line)
+{
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && line.at(first) == u' ')
+        ++first;
+    while (last > first && line.at(last - 1) == u' ')
+        --last;
+    return line.sliced(first, last - first);
+}
+
+using SectionAndKey = std::pair<QString, QString>;
+
+// Every catalogue entry of a section and key, in index order.
+QHash<SectionAndKey, QList<int>> entriesByName(const MasterCatalogue &catalogue)
+{
+    QHash<SectionAndKey, QList<int>> entries;
+    for (int j = 1; j <= SettingCount; ++j) {
+        const MasterSetting &entry = catalogue.MasterSettings[j];
+        entries[{entry.Section, entry.Key}].append(j);
+    }
+    return entries;
+}
+
+} // namespace
+
+std::vector<ClipSetting> BuildExportList(const SettingValues &values,
+                                         const MasterCatalogue &catalogue,
+                                         const LayoutTables &layout)
+{
+    std::vector<ClipSetting> list(1);
+    list.reserve(SettingCount + 1);
+    for (int index = 1; index <= LastGeneralSetting; ++index)
+        list.push_back(exportEntry(index, values, catalogue));
+    for (int s = 1; s <= ShipCount; ++s)
+        for (int n = 1; n <= ShipSettingCount; ++n)
+            list.push_back(exportEntry(layout.ShipSettingIdx[s][n].Index, values, catalogue));
+    for (int index = LastShipSetting + 1; index <= SettingCount; ++index)
+        list.push_back(exportEntry(index, values, catalogue));
+    return list;
+}
+
+QString ClipSettingLine(const ClipSetting &setting)
+{
+    return setting.Section + u':' + setting.Key + u':' + setting.Value;
+}
+
+QString ClipboardSettingsText(const std::vector<ClipSetting> &list)
+{
+    QString text;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (list[i].Selected)
+            text += ClipSettingLine(list[i]) + u"\r\n"_s;
+    return text;
+}
+
+QStringList ClipboardLines(const QString &text)
+{
+    // The text ends in CR LF as if written to a file, so its last line is
+    // always complete and no empty piece follows it.
+    const QString single = QString::fromLatin1(text.toLatin1()) + u"\r\n"_s;
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < single.size()) {
+        const qsizetype cr = single.indexOf(u'\r', start);
+        lines.append(single.sliced(start, cr - start));
+        start = cr + 1;
+        if (start < single.size() && single.at(start) == u'\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
+                                                const MasterCatalogue &catalogue)
+{
+    const QHash<SectionAndKey, QList<int>> entries = entriesByName(catalogue);
+    std::vector<ClipSetting> list(1);
+    for (const QString &rawLine : ClipboardLines(text)) {
+        const QString line = trimmedOfSpaces(rawLine);
+        const qsizetype p1 = line.indexOf(u':');
+        if (p1 < 1)
+            continue;
+        const qsizetype p2 = line.indexOf(u':', p1 + 1);
+        if (p2 < 0)
+            continue;
+        qsizetype p3 = line.indexOf(u':', p2 + 1);
+        if (p3 < 0)
+            p3 = line.size();
+        const QString section = line.first(p1);
+        const QString key = line.sliced(p1 + 1, p2 - p1 - 1);
+        const QString value = line.sliced(p2 + 1, p3 - p2 - 1);
+        for (int j : entries.value({section, key}))
+            list.push_back({j, section, key, value, false});
+    }
+    return list;
+}

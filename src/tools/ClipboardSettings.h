@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ClipSetting.h"
+#include "LayoutTables.h"
+#include "MasterCatalogue.h"
+#include "SettingValues.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// ExportList for the values of one window (by setting index 1..960): the
+// general settings 1..285, then every ship's 84 settings in ship-page order,
+// ship by ship, then 958..960. 1-based; nothing is selected.
+std::vector<ClipSetting> BuildExportList(const SettingValues &values,
+                                         const MasterCatalogue &catalogue,
+                                         const LayoutTables &layout);
+
+// "Section:Key:Value", as the dialogs list it and the clipboard carries it.
+QString ClipSettingLine(const ClipSetting &setting);
+
+// The selected entries of a 1-based list, each line followed by CR LF;
+// empty when none is selected.
+QString ClipboardSettingsText(const std::vector<ClipSetting> &list);
+
+// The lines of a clipboard text as a single-byte text file would give them
+// back: a line ends at CR LF or at CR alone, an LF alone stays in its line,
+// and every character outside Latin-1 has become "?".
+QStringList ClipboardLines(const QString &text);
+
+// ImportList for a clipboard text: for every line that names a setting, one
+// entry per catalogue entry with that section and key, in catalogue order.
+// 1-based; empty but for element 0 when no line names a setting.
+std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
+                                                const MasterCatalogue &catalogue);

@@ -1,0 +1,53 @@
+#include "FrmSettingsEdit.h"
+
+#include "FrmFindSetting.h"
+#include "MDIForm1.h"
+#include "ModMain.h"
+#include "Prompts.h"
+#include "SettingField.h"
+#include "SettingSearch.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+void FrmSettingsEdit::FindSetting()
+{
+    ModMain &options = mainWindow.state();
+    {
+        FrmFindSetting dialog(options, prompts, this);
+        dialog.exec();
+    }
+    if (options.FindCancelled != 0)
+        return;
+
+    const SettingSearch search(options.FindText, options.FindInSection, options.FindInKey,
+                               options.FindInRemark);
+    const int hit = search.firstHit(state.Catalogue, 1);
+    if (hit == 0) {
+        prompts.information(u"String not found"_s);
+        return;
+    }
+    // The page button takes the focus first, so that a focused field loses it
+    // before its page is hidden.
+    pageButtons[PageCode::General1]->setFocus();
+    ShowSettingPage(hit);
+    fields[hit]->setFocus();
+}
+
+void FrmSettingsEdit::FindNextSetting()
+{
+    if (state.FindText.isEmpty())
+        return;
+
+    const SettingSearch search(state.FindText, state.FindInSection, state.FindInKey,
+                               state.FindInRemark);
+    const int hit = search.nextHit(state.Catalogue,
+                                   FindNextStart(SwFocus, Text1_SelectedIndex, state.Catalogue));
+    if (hit == 0)
+        return;
+    // As after Find: the focus leaves the field before the page changes.
+    pageButtons[PageCode::General1]->setFocus();
+    ShowSettingPage(hit);
+    fields[hit]->setFocus();
+}

@@ -82,7 +82,8 @@ struct Bench {
             values[i] = state.Catalogue.MasterSettings[i].Default;
         file = folder.filePath(u"zone.set"_s);
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(SettingsFileBytes(values, state.Catalogue)) < 0)
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(SettingsFileBytes(values, state.Catalogue)) < 0)
             return false;
         out.close();
         window = std::make_unique<MDIForm1>(state, prompts, folder.path());

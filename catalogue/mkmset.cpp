@@ -29,8 +29,8 @@ int main(int argc, char **argv)
     }
 
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(MasterFileBytes(table.catalogue)) < 0
-        || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(MasterFileBytes(table.catalogue)) < 0 ||
+        !out.commit()) {
         std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(out.errorString()));
         return 1;
     }

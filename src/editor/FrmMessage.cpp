@@ -59,7 +59,8 @@ void FrmMessage::showEvent(QShowEvent *event)
     // Centred on the screen by the window's outer size, even when that is wider
     // than the screen.
     const QSize outer = frameGeometry().size();
-    move(screen.ScreenWidthPx / 2 - outer.width() / 2, screen.ScreenHeightPx / 2 - outer.height() / 2);
+    move(screen.ScreenWidthPx / 2 - outer.width() / 2,
+         screen.ScreenHeightPx / 2 - outer.height() / 2);
     Form_Activate();
 }
 

@@ -46,12 +46,12 @@ struct PageButtonDesign {
 
 // By page code 1..12.
 constexpr PageButtonDesign PageButtonDesigns[PageCode::AverageShip] = {
-    {"bPag1", "General &1", 1, 69},       {"bPag2", "General &2", 71, 69},
-    {"bPag3", "General &3", 141, 69},     {"bWarbird", "War&bird", 211, 91},
-    {"bJavelin", "&Javelin", 303, 91},    {"bSpider", "Spi&der", 396, 91},
+    {"bPag1", "General &1", 1, 69},        {"bPag2", "General &2", 71, 69},
+    {"bPag3", "General &3", 141, 69},      {"bWarbird", "War&bird", 211, 91},
+    {"bJavelin", "&Javelin", 303, 91},     {"bSpider", "Spi&der", 396, 91},
     {"bLeviathan", "&Leviathan", 489, 91}, {"bTerrier", "&Terrier", 582, 91},
-    {"bWeasel", "Wea&sel", 675, 91},      {"bLancaster", "La&ncaster", 768, 91},
-    {"bShark", "Shar&k", 861, 91},        {"bAverageShip", "A&verage Ship", 953, 66},
+    {"bWeasel", "Wea&sel", 675, 91},       {"bLancaster", "La&ncaster", 768, 91},
+    {"bShark", "Shar&k", 861, 91},         {"bAverageShip", "A&verage Ship", 953, 66},
 };
 
 QString escapedForTitle(const QString &text)
@@ -352,6 +352,11 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
     SwFocus = true;
 }
 
+bool FrmSettingsEdit::FocusIsOn(int Index) const
+{
+    return SwFocus && Text1_SelectedIndex == Index;
+}
+
 void FrmSettingsEdit::Text1_LostFocus(int)
 {
     if (SwPaging)
@@ -468,8 +473,8 @@ void FrmSettingsEdit::closeEvent(QCloseEvent *event)
     if (SwChanges) {
         const PromptAnswer answer = prompts.askYesNoCancel(
             u"File not saved\r\n\r\nDo you want to save changes for file "_s + strFile + u'?');
-        const bool refused = answer == PromptAnswer::Cancel
-                             || (answer == PromptAnswer::Yes && !SaveFile().isEmpty());
+        const bool refused = answer == PromptAnswer::Cancel ||
+                             (answer == PromptAnswer::Yes && !SaveFile().isEmpty());
         if (refused) {
             if (answer == PromptAnswer::Cancel)
                 mainWindow.activateEditor(NumEditor);
@@ -490,6 +495,6 @@ void FrmSettingsEdit::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, QColor(192, 192, 255));
     painter.fillRect(QRect(0, 0, DesignWidth, DesignHeight), gradient);
     painter.setPen(Qt::white);
-    painter.drawLine(0, 68, DesignWidth - 1, 68);  // Line1
+    painter.drawLine(0, 68, DesignWidth - 1, 68);   // Line1
     painter.drawLine(0, 650, DesignWidth - 1, 650); // Line2
 }

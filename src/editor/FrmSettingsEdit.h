@@ -89,6 +89,8 @@ private:
     void bShark_Click() { showPage(PageCode::LastShip); }
     void bAverageShip_Click() { showPage(PageCode::AverageShip); }
     void ShowSettingPage(int Index);
+    // Shows a found setting's page and focuses its field.
+    void MoveToSetting(int Index);
 
     void Text1_Change(int Index);
     void Text1_KeyPress(int Index, qint16 &KeyAscii) override;
@@ -97,6 +99,7 @@ private:
     void Text1_DblClick(int Index) override;
     void Label1_Click(int Index) override;
     void Label1_DblClick(int Index) override;
+    bool FocusIsOn(int Index) const override;
     void UpdateAverage(int number);
     QString ShipFieldTooltip(int field, int number) const;
     QString FieldText(int Index) const;

@@ -114,22 +114,22 @@ void MDIForm1::createEditMenu()
     mEditAllShipsValue = menuItem(mSettings, u"mEditAllShipsValue"_s,
                                   u"&Edit Setting For All Ships..."_s, QKeySequence(Qt::Key_F8));
     separator(mSettings, u"mSep8736"_s);
-    mEditAlphanumericSetting = menuItem(mSettings, u"mEditAlphanumericSetting"_s,
-                                        u"Edit &Alphanumeric Setting..."_s,
-                                        QKeySequence(Qt::Key_F1));
+    mEditAlphanumericSetting =
+        menuItem(mSettings, u"mEditAlphanumericSetting"_s, u"Edit &Alphanumeric Setting..."_s,
+                 QKeySequence(Qt::Key_F1));
     separator(mSettings, u"mSep700"_s);
     mSwapShipSettings = menuItem(mSettings, u"mSwapShipSettings"_s, u"S&wap Ship Settings..."_s,
                                  QKeySequence(Qt::Key_F2));
     mCopyShipSettings = menuItem(mSettings, u"mCopyShipSettings"_s, u"&Copy Ship Settings..."_s,
                                  QKeySequence(Qt::Key_F4));
     separator(mSettings, u"mSep250"_s);
-    mFindSetting = menuItem(mSettings, u"mFindSetting"_s, u"&Find Setting..."_s,
-                            QKeySequence(u"Ctrl+F"_s));
+    mFindSetting =
+        menuItem(mSettings, u"mFindSetting"_s, u"&Find Setting..."_s, QKeySequence(u"Ctrl+F"_s));
     mFindNext = menuItem(mSettings, u"mFindNext"_s, u"Find &Next"_s, QKeySequence(u"Ctrl+N"_s));
     separator(mSettings, u"mSep10"_s);
     mExportSettingsToClipboard =
-        menuItem(mSettings, u"mExportSettingsToClipboard"_s,
-                 u"&Export Settings To Clipboard..."_s, QKeySequence(u"Ctrl+E"_s));
+        menuItem(mSettings, u"mExportSettingsToClipboard"_s, u"&Export Settings To Clipboard..."_s,
+                 QKeySequence(u"Ctrl+E"_s));
     mImportSettingsFromClipboard =
         menuItem(mSettings, u"mImportSettingsFromClipboard"_s,
                  u"&Import Settings From Clipboard..."_s, QKeySequence(u"Ctrl+I"_s));
@@ -207,9 +207,8 @@ void MDIForm1::setFileMenusEnabled(bool enabled)
 void MDIForm1::mOpenFile_Click()
 {
     if (OpenEditors == MaxEditors) {
-        prompter.information(
-            TooManyEditors
-            + u"If you want to open another file you must close an editor before"_s);
+        prompter.information(TooManyEditors +
+                             u"If you want to open another file you must close an editor before"_s);
         return;
     }
     const QString remembered = CommonDialog1FileName;
@@ -245,8 +244,8 @@ QString MDIForm1::OpenEditor(const QString &strFile)
         if (!EditorUsed[slot] || Editors[slot]->strFile.toLower() != wanted)
             continue;
         MousePointer::normal();
-        if (prompter.askYesNo(strFile
-                              + u" is already being edited\r\n\r\nDo you want to reload it?"_s))
+        if (prompter.askYesNo(strFile +
+                              u" is already being edited\r\n\r\nDo you want to reload it?"_s))
             Editors[slot]->OpenFile(strFile);
         activateEditor(slot);
         return {};
@@ -448,11 +447,10 @@ void MDIForm1::updateWindowList()
         QAction *item = mWindow->addAction(u"&%1 %2"_s.arg(i + 1).arg(caption));
         item->setCheckable(true);
         item->setChecked(window == area->activeSubWindow());
-        connect(item, &QAction::triggered, this,
-                [this, window = QPointer<QMdiSubWindow>(window)] {
-                    if (window)
-                        area->setActiveSubWindow(window);
-                });
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                area->setActiveSubWindow(window);
+        });
         windowListItems.append(item);
     }
 }

@@ -66,7 +66,7 @@ void PageButton::paintEvent(QPaintEvent *)
     }
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     painter.setFont(fittingFont(font(), text(), area, &flags));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, flags, text());
 }

@@ -87,15 +87,13 @@ bool SettingField::leavesRoomFor(qint16 keyAscii) const
 void SettingField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Opening a menu, or coming back from another window, is no focus change
-    // of the document.
+    // Closing a menu, or coming back from another window to the box that had
+    // the focus, is no focus change of the document. The focus may come back
+    // to another box, one the program focused while the window was inactive.
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    if (focusLeftWithWindow) {
-        focusLeftWithWindow = false;
-        if (event->reason() == Qt::ActiveWindowFocusReason)
-            return;
-    }
+    if (event->reason() == Qt::ActiveWindowFocusReason && events.FocusIsOn(index))
+        return;
     events.Text1_GotFocus(index);
 }
 
@@ -104,10 +102,8 @@ void SettingField::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    if (event->reason() == Qt::ActiveWindowFocusReason && !isActiveWindow()) {
-        focusLeftWithWindow = true;
+    if (event->reason() == Qt::ActiveWindowFocusReason && !isActiveWindow())
         return;
-    }
     events.Text1_LostFocus(index);
 }
 

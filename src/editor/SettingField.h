@@ -37,7 +37,4 @@ private:
     int index;
     FieldEvents &events;
     int typingLimit = 0;
-    // The focus left with the whole window (another program or a message box
-    // became active); it comes back without a new focus event.
-    bool focusLeftWithWindow = false;
 };

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray Header = "index\tsection\tkey\tdefault\tmin\tmax\ttype\tmaxlength\tpage\trow\tcolumn\ttab\tremark";
+const QByteArray Header =
+    "index\tsection\tkey\tdefault\tmin\tmax\ttype\tmaxlength\tpage\trow\tcolumn\ttab\tremark";
 constexpr int ColumnCount = 13;
 constexpr int LastRow = 28; // the last grid row whose field ends above the remark line
 constexpr int LastColumn = 4;
@@ -85,8 +86,8 @@ QString checkRow(int index, const QList<QByteArray> &fields, MasterSetting &s, q
 
     if (s.Section.isEmpty() || s.Key.isEmpty())
         return u"section and key must not be empty"_s;
-    if (s.Section != s.Section.trimmed() || s.Key != s.Key.trimmed()
-        || s.Default != s.Default.trimmed())
+    if (s.Section != s.Section.trimmed() || s.Key != s.Key.trimmed() ||
+        s.Default != s.Default.trimmed())
         return u"section, key and default must not begin or end with a space"_s;
     if (s.Section.contains(u':') || s.Key.contains(u':'))
         return u"section and key must not contain ':'"_s;
@@ -150,8 +151,8 @@ QString checkTable(const MasterCatalogue &c)
                 return rowError(i, u"must share key, row and column with row %1"_s.arg(first));
         }
         if (groupOfKey.contains(warbird.Key))
-            return rowError(first, u"ship key %1 is also used by row %2"_s.arg(warbird.Key).arg(
-                                       groupOfKey.value(warbird.Key)));
+            return rowError(first, u"ship key %1 is also used by row %2"_s.arg(warbird.Key)
+                                       .arg(groupOfKey.value(warbird.Key)));
         groupOfKey.insert(warbird.Key, first);
     }
     return {};
@@ -191,8 +192,8 @@ CatalogueTable ParseCatalogueTable(const QByteArray &tsv)
         }
         // 960 rows with distinct tabs in 1..960 make the keyboard order a permutation.
         if (c.TabOrder[tab] != 0) {
-            table.error = rowError(i, u"tab %1 is also the tab of row %2"_s.arg(tab).arg(
-                                          c.TabOrder[tab]));
+            table.error =
+                rowError(i, u"tab %1 is also the tab of row %2"_s.arg(tab).arg(c.TabOrder[tab]));
             return table;
         }
         c.TabOrder[tab] = i;

@@ -1,7 +1,7 @@
 #include "LayoutTables.h"
 
-const char *const ShipNames[ShipCount + 1] = {"",        "Warbird", "Javelin",   "Spider", "Leviathan",
-                                              "Terrier", "Weasel",  "Lancaster", "Shark"};
+const char *const ShipNames[ShipCount + 1] = {
+    "", "Warbird", "Javelin", "Spider", "Leviathan", "Terrier", "Weasel", "Lancaster", "Shark"};
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "MasterCatalogueLoader.h"
 
 #include "MasterFileRecord.h"
+#include "TrimSpaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,24 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Only the space character is trimmed; a tab or a NUL stays part of the text.
-QString trimSpaces(const QByteArray &bytes)
-{
-    qsizetype first = 0;
-    qsizetype last = bytes.size();
-    while (first < last && bytes.at(first) == ' ')
-        ++first;
-    while (last > first && bytes.at(last - 1) == ' ')
-        --last;
-    return QString::fromLatin1(bytes.mid(first, last - first));
-}
-
 MasterSetting settingFromRecord(const MasterFileRecord &r)
 {
     MasterSetting s;
-    s.Section = trimSpaces(r.Section);
-    s.Key = trimSpaces(r.Key);
-    s.Default = trimSpaces(r.Default);
+    s.Section = TrimSpaces(QString::fromLatin1(r.Section));
+    s.Key = TrimSpaces(QString::fromLatin1(r.Key));
+    s.Default = TrimSpaces(QString::fromLatin1(r.Default));
     s.Min = r.Min;
     s.Max = r.Max;
     s.Remark = QString::fromLatin1(r.Remark.left(r.RemarkLength));
@@ -95,9 +84,9 @@ MasterCatalogueLoad LoadMasterCatalogue(const QString &path, MasterCatalogue &ca
         const auto record =
             MasterFileRecord::fromBytes(bytes.constData() + (i - 1) * MasterFileRecord::Size);
         if (record.RemarkLength < 0)
-            return failed(Failure::Read,
-                          u"Record %1 has a negative remark length (%2)"_s.arg(i).arg(
-                              record.RemarkLength));
+            return failed(
+                Failure::Read,
+                u"Record %1 has a negative remark length (%2)"_s.arg(i).arg(record.RemarkLength));
         loaded.MasterSettings[i] = settingFromRecord(record);
     }
     const char *tabOrder = bytes.constData() + MasterFile::TabOrderOffset;

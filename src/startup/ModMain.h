@@ -29,6 +29,6 @@ struct ModMain {
     qint32 ImportCancelled = 1;
     qint32 FindCancelled = 1;
 
-    LayoutTables Layout; // ShipSettingIdx, PageRange
+    LayoutTables Layout;       // ShipSettingIdx, PageRange
     MasterCatalogue Catalogue; // MasterSettings, TabOrder
 };

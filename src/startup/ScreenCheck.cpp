@@ -20,7 +20,7 @@ QString SmallScreenQuestion(const ScreenMetrics &screen)
 {
     if (screen.ScreenWidthPx >= 1024 && screen.ScreenHeightPx >= 768)
         return {};
-    return u"Minimum recommended resolution for this program is 1024x768\r\nCurrent resolution is "_s
-           + QString::number(screen.ScreenWidthPx) + u'x' + QString::number(screen.ScreenHeightPx)
-           + u"\r\n\r\nDo you want to enter the program anyway?"_s;
+    return u"Minimum recommended resolution for this program is 1024x768\r\nCurrent resolution is "_s +
+           QString::number(screen.ScreenWidthPx) + u'x' + QString::number(screen.ScreenHeightPx) +
+           u"\r\n\r\nDo you want to enter the program anyway?"_s;
 }

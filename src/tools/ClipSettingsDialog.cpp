@@ -12,15 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton *makeButton(const QString &name, const QString &caption, const QRect &place,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
 } // namespace
 
 ClipSettingsDialog::ClipSettingsDialog(const Wording &wording, std::vector<ClipSetting> &list,
@@ -37,16 +28,16 @@ ClipSettingsDialog::ClipSettingsDialog(const Wording &wording, std::vector<ClipS
     List1->setGeometry(9, 16, 337, 355);
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    bSelectAll = makeButton(u"bSelectAll"_s, u"Select &All"_s, {9, 379, 86, 18}, Frame1);
-    bSelectNone = makeButton(u"bSelectNone"_s, u"Select &None"_s, {104, 379, 86, 18}, Frame1);
+    bSelectAll = ToolButton(Frame1, u"bSelectAll"_s, u"Select &All"_s, {9, 379, 86, 18});
+    bSelectNone = ToolButton(Frame1, u"bSelectNone"_s, u"Select &None"_s, {104, 379, 86, 18});
 
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(u"Label1"_s);
     Label1->setGeometry(228, 381, 118, 12);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    bConfirm = makeButton(wording.confirmName, wording.confirmCaption, {67, 441, 106, 28}, this);
-    bCancel = makeButton(u"bCancel"_s, u"&Cancel"_s, {194, 441, 106, 28}, this);
+    bConfirm = ToolButton(this, wording.confirmName, wording.confirmCaption, {67, 441, 106, 28});
+    bCancel = ToolButton(this, u"bCancel"_s, u"&Cancel"_s, {194, 441, 106, 28});
 
     setTabOrder(List1, bSelectAll);
     setTabOrder(bSelectAll, bSelectNone);

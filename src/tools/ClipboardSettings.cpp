@@ -1,5 +1,7 @@
 #include "ClipboardSettings.h"
 
+#include "TrimSpaces.h"
+
 #include <QHash>
 
 #include <utility>
@@ -14,18 +16,6 @@ ClipSetting exportEntry(int index, const SettingValues &values, const MasterCata
 {
     const MasterSetting &entry = catalogue.MasterSettings[index];
     return {index, entry.Section, entry.Key, values[index], false};
-}
-
-// Only the space is trimmed: a tab or another blank stays part of the line.
-QString trimmedOfSpaces(const QString &line)
-{
-    qsizetype first = 0;
-    qsizetype last = line.size();
-    while (first < last && line.at(first) == u' ')
-        ++first;
-    while (last > first && line.at(last - 1) == u' ')
-        --last;
-    return line.sliced(first, last - first);
 }
 
 using SectionAndKey = std::pair<QString, QString>;
@@ -96,7 +86,7 @@ std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
     const QHash<SectionAndKey, QList<int>> entries = entriesByName(catalogue);
     std::vector<ClipSetting> list(1);
     for (const QString &rawLine : ClipboardLines(text)) {
-        const QString line = trimmedOfSpaces(rawLine);
+        const QString line = TrimSpaces(rawLine);
         const qsizetype p1 = line.indexOf(u':');
         if (p1 < 1)
             continue;

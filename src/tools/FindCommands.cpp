@@ -28,11 +28,7 @@ void FrmSettingsEdit::FindSetting()
         prompts.information(u"String not found"_s);
         return;
     }
-    // The page button takes the focus first, so that a focused field loses it
-    // before its page is hidden.
-    pageButtons[PageCode::General1]->setFocus();
-    ShowSettingPage(hit);
-    fields[hit]->setFocus();
+    MoveToSetting(hit);
 }
 
 void FrmSettingsEdit::FindNextSetting()
@@ -44,10 +40,15 @@ void FrmSettingsEdit::FindNextSetting()
                                state.FindInRemark);
     const int hit = search.nextHit(state.Catalogue,
                                    FindNextStart(SwFocus, Text1_SelectedIndex, state.Catalogue));
-    if (hit == 0)
-        return;
-    // As after Find: the focus leaves the field before the page changes.
+    if (hit != 0)
+        MoveToSetting(hit);
+}
+
+void FrmSettingsEdit::MoveToSetting(int Index)
+{
+    // The page button takes the focus first, so that a focused field loses it
+    // before its page is hidden.
     pageButtons[PageCode::General1]->setFocus();
-    ShowSettingPage(hit);
-    fields[hit]->setFocus();
+    ShowSettingPage(Index);
+    fields[Index]->setFocus();
 }

@@ -20,14 +20,6 @@ namespace {
 
 constexpr int ValueTypingLimit = 99;
 
-QPushButton *button(const QString &name, const QString &caption, int left, QWidget *parent)
-{
-    auto *pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(left, 72, 106, 28);
-    return pushButton;
-}
-
 } // namespace
 
 FrmEditAlphanum::FrmEditAlphanum(FrmSettingsEdit &editor, const ModMain &state, QWidget *parent)
@@ -51,8 +43,8 @@ FrmEditAlphanum::FrmEditAlphanum(FrmSettingsEdit &editor, const ModMain &state, 
     tSetting->setMaxLength(std::numeric_limits<int>::max());
     tSetting->setTypingLimit(ValueTypingLimit);
 
-    bAccept = button(u"bAccept"_s, u"&Accept"_s, 260, this);
-    bCancel = button(u"bCancel"_s, u"Ca&ncel"_s, 386, this);
+    bAccept = ToolButton(this, u"bAccept"_s, u"&Accept"_s, {260, 72, 106, 28});
+    bCancel = ToolButton(this, u"bCancel"_s, u"Ca&ncel"_s, {386, 72, 106, 28});
     connect(bAccept, &QPushButton::clicked, this, &FrmEditAlphanum::bAccept_Click);
     connect(bCancel, &QPushButton::clicked, this, &FrmEditAlphanum::bCancel_Click);
 

@@ -36,12 +36,6 @@ private:
     void Text1_GotFocus(int) override;                   // tSetting_GotFocus
     void Text1_KeyPress(int, qint16 &KeyAscii) override; // tSetting_KeyPress
 
-    // The box has no handling of these.
-    void Text1_LostFocus(int) override {}
-    void Text1_DblClick(int) override {}
-    void Label1_Click(int) override {}
-    void Label1_DblClick(int) override {}
-
     FrmSettingsEdit &editor;
     const ModMain &state;
 };

@@ -25,14 +25,6 @@ QCheckBox *checkBox(const QString &name, const QString &caption, int top, QWidge
     return box;
 }
 
-QPushButton *button(const QString &name, const QString &caption, int top, QWidget *parent)
-{
-    auto *pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(155, top, 127, 30);
-    return pushButton;
-}
-
 qint32 boxValue(const QCheckBox *box)
 {
     return box->isChecked() ? 1 : 0;
@@ -66,8 +58,8 @@ FrmFindSetting::FrmFindSetting(ModMain &state, Prompts &prompts, QWidget *parent
     chName = checkBox(u"chName"_s, u"Setting Key"_s, 40, Frame2);
     chRemark = checkBox(u"chRemark"_s, u"Setting Remark"_s, 63, Frame2);
 
-    bFind = button(u"bFind"_s, u"&Find"_s, 54, Frame1);
-    bClose = button(u"bClose"_s, u"&Close"_s, 100, Frame1);
+    bFind = ToolButton(Frame1, u"bFind"_s, u"&Find"_s, {155, 54, 127, 30});
+    bClose = ToolButton(Frame1, u"bClose"_s, u"&Close"_s, {155, 100, 127, 30});
     connect(bFind, &QPushButton::clicked, this, &FrmFindSetting::bFind_Click);
     connect(bClose, &QPushButton::clicked, this, &FrmFindSetting::bClose_Click);
 

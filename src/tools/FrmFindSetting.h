@@ -41,13 +41,6 @@ private:
     void Form_Activate();
     void Text1_GotFocus(int) override; // tFind_GotFocus
 
-    // tFind takes any character.
-    void Text1_KeyPress(int, qint16 &) override {}
-    void Text1_LostFocus(int) override {}
-    void Text1_DblClick(int) override {}
-    void Label1_Click(int) override {}
-    void Label1_DblClick(int) override {}
-
     ModMain &state;
     Prompts &prompts;
 };

@@ -37,15 +37,6 @@ QLabel *listLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
-                    const QRect &place)
-{
-    auto *pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(place);
-    return pushButton;
-}
-
 } // namespace
 
 ShipGroupDialog::ShipGroupDialog(const Design &design, Prompts &prompts, QWidget *parent)
@@ -72,8 +63,8 @@ ShipGroupDialog::ShipGroupDialog(const Design &design, Prompts &prompts, QWidget
         checks.append(box);
     }
 
-    actionButton = button(this, design.actionName, design.actionCaption, {18, 320, 106, 28});
-    bCancel = button(this, u"bCancel"_s, u"Ca&ncel"_s, {144, 320, 106, 28});
+    actionButton = ToolButton(this, design.actionName, design.actionCaption, {18, 320, 106, 28});
+    bCancel = ToolButton(this, u"bCancel"_s, u"Ca&ncel"_s, {144, 320, 106, 28});
     connect(bCancel, &QPushButton::clicked, this, &ShipGroupDialog::bCancel_Click);
 
     QWidget *previous = List1;

@@ -5,9 +5,18 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
 ToolDialog::ToolDialog(const QString &caption, const QSize &clientSize, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
@@ -62,8 +71,8 @@ void ToolDialog::keyPressEvent(QKeyEvent *event)
     if (Form_KeyDown(*event))
         return;
     // Unlike a plain dialog, Esc closes only when Form_KeyDown says so.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
-        || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -3,6 +3,11 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QPushButton;
+
+// A push button of a tool dialog, named and placed.
+QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place);
 
 // The common frame of the tools' dialogs: a fixed client area, the tools'
 // background behind every control but list and text boxes, no minimize or

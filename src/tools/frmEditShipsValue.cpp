@@ -32,16 +32,6 @@ QString rowCaption(int box)
     return box == AverageBox ? u"Average"_s : QString::fromLatin1(ShipNames[box + 1]);
 }
 
-QPushButton *makeButton(const QString &name, const QString &caption, const QRect &place,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(DesignFont(8.25));
-    return button;
-}
-
 int twipsToPixels(qint32 twips, qint32 twipsPerPixel)
 {
     return int(std::lround(double(twips) / twipsPerPixel));
@@ -93,9 +83,9 @@ frmEditShipsValue::frmEditShipsValue(FrmSettingsEdit &editor, ModMain &state, QW
     }
 
     auto *bPreviousSetting =
-        makeButton(u"bPreviousSetting"_s, u"&Previous"_s, {20, 218, 82, 26}, Frame1);
-    auto *bNextSetting = makeButton(u"bNextSetting"_s, u"&Next"_s, {121, 218, 82, 26}, Frame1);
-    auto *bClose = makeButton(u"bClose"_s, u"&Close"_s, {64, 273, 106, 28}, this);
+        ToolButton(Frame1, u"bPreviousSetting"_s, u"&Previous"_s, {20, 218, 82, 26});
+    auto *bNextSetting = ToolButton(Frame1, u"bNextSetting"_s, u"&Next"_s, {121, 218, 82, 26});
+    auto *bClose = ToolButton(this, u"bClose"_s, u"&Close"_s, {64, 273, 106, 28});
     connect(bPreviousSetting, &QPushButton::clicked, this, [this] { bPreviousSetting_Click(); });
     connect(bNextSetting, &QPushButton::clicked, this, [this] { bNextSetting_Click(); });
     connect(bClose, &QPushButton::clicked, this, [this] { bClose_Click(); });

@@ -41,12 +41,6 @@ private:
     void ReadShipsValues(int n);
     void WriteShipsValues();
 
-    // The boxes have no handling of these.
-    void Text1_LostFocus(int) override {}
-    void Text1_DblClick(int) override {}
-    void Label1_Click(int) override {}
-    void Label1_DblClick(int) override {}
-
     // The editor field of a ship box 0..7 for the setting last read.
     int shipField(int box) const;
     ShipBoxTexts shipBoxTexts() const;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void shouldFillTheRemarkLineAndMenusOnFocus();
     void shouldClearTheRemarkLineAndMenusWhenTheFocusLeaves();
     void shouldFocusTheFieldOfAClickedLabel();
+    void shouldTakeTheFocusBackWithTheWindowAsNoChange();
     void shouldTabThroughTheFieldsInKeyboardOrder();
     void shouldLetMenuShortcutsThroughAField();
 };
@@ -276,22 +278,21 @@ void tst_FrmSettingsEdit::shouldFillTheRemarkLineAndMenusOnFocus_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("allShips");
     QTest::addColumn<bool>("alphanumeric");
-    QTest::newRow("general without range") << BombDamageLevel << u"bPag1"_s << QString()
-                                           << BombDamageLevel << false << false;
-    QTest::newRow("general with range") << RewardPoints << u"bPag2"_s
-                                        << u"(Low:-500  High:1000) "_s << RewardPoints << false
-                                        << false;
-    QTest::newRow("text setting") << SettingName << u"bPag1"_s << QString() << SettingName
-                                  << false << true;
-    QTest::newRow("last general setting") << 285 << u"bPag3"_s << QString() << 285 << false
-                                          << false;
-    QTest::newRow("ship with range") << CloakStatus << u"bWarbird"_s
-                                     << u"(-100%  Avg:0.25) (Low:0  High:2) "_s << CloakStatus << true
-                                     << false;
-    QTest::newRow("ship without range") << JavelinEnergy << u"bJavelin"_s
-                                        << u"(+0%  Avg:1000) "_s << JavelinEnergy << true << false;
-    QTest::newRow("average: no percentage") << AverageEnergy << u"bAverageShip"_s << QString()
-                                            << WarbirdEnergy << true << false;
+    QTest::newRow("general without range")
+        << BombDamageLevel << u"bPag1"_s << QString() << BombDamageLevel << false << false;
+    QTest::newRow("general with range") << RewardPoints << u"bPag2"_s << u"(Low:-500  High:1000) "_s
+                                        << RewardPoints << false << false;
+    QTest::newRow("text setting") << SettingName << u"bPag1"_s << QString() << SettingName << false
+                                  << true;
+    QTest::newRow("last general setting")
+        << 285 << u"bPag3"_s << QString() << 285 << false << false;
+    QTest::newRow("ship with range")
+        << CloakStatus << u"bWarbird"_s << u"(-100%  Avg:0.25) (Low:0  High:2) "_s << CloakStatus
+        << true << false;
+    QTest::newRow("ship without range") << JavelinEnergy << u"bJavelin"_s << u"(+0%  Avg:1000) "_s
+                                        << JavelinEnergy << true << false;
+    QTest::newRow("average: no percentage")
+        << AverageEnergy << u"bAverageShip"_s << QString() << WarbirdEnergy << true << false;
 }
 
 void tst_FrmSettingsEdit::shouldFillTheRemarkLineAndMenusOnFocus()
@@ -336,6 +337,35 @@ void tst_FrmSettingsEdit::shouldFocusTheFieldOfAClickedLabel()
     QTest::mouseClick(editor->Label1(BombSafety), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), editor->Text1(BombSafety));
     QCOMPARE(editor->Text1_SelectedIndex, BombSafety);
+}
+
+void tst_FrmSettingsEdit::shouldTakeTheFocusBackWithTheWindowAsNoChange()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    editor->Text1(BombDamageLevel)->setFocus();
+    QWidget other;
+    const auto switchAwayAndBack = [&](const std::function<void()> &meanwhile) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        meanwhile();
+        fixture.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    };
+
+    switchAwayAndBack([&] { editor->lRemark->setText(u"kept"_s); });
+    QCOMPARE(editor->lRemark->text(), u"kept"_s); // no lost or got focus on the way
+    QCOMPARE(editor->Text1_SelectedIndex, BombDamageLevel);
+
+    // A field the program focuses while the window is inactive gets its focus
+    // handling when the window comes back.
+    switchAwayAndBack([&] { editor->Text1(BombSafety)->setFocus(); });
+    QCOMPARE(editor->Text1_SelectedIndex, BombSafety);
+    QCOMPARE(editor->lRemark->text(),
+             u"(Low:0  High:1) "_s + fixture.state.Catalogue.MasterSettings[BombSafety].Remark);
+    switchAwayAndBack([&] { editor->Text1(BombDamageLevel)->setFocus(); });
+    QCOMPARE(editor->Text1_SelectedIndex, BombDamageLevel);
 }
 
 void tst_FrmSettingsEdit::shouldTabThroughTheFieldsInKeyboardOrder()

@@ -130,8 +130,8 @@ void tst_OpenFile::shouldFillMissingSettingsAsAnswered()
     QFETCH(QString, expected);
 
     MainWindowFixture fixture;
-    QByteArray bytes = FileBytes(
-        WriteSettingsFileFixture(fixture.folder.path(), u"zone.set"_s, DefaultValues()));
+    QByteArray bytes =
+        FileBytes(WriteSettingsFileFixture(fixture.folder.path(), u"zone.set"_s, DefaultValues()));
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeAt(BombDamageLevel - 1);
     const QString path = fixture.path(u"incomplete.set"_s);
@@ -144,9 +144,9 @@ void tst_OpenFile::shouldFillMissingSettingsAsAnswered()
     QCOMPARE(fixture.prompts.shown.size(), 1);
     const ScriptedPrompts::Shown &question = fixture.prompts.shown.first();
     QCOMPARE(question.text,
-             u"The file is incomplete: "_s + path
-                 + u"\r\n\r\nDo you want the missing fields to be set to default values?\r\n"
-                   "(chose \"No\" to leave them blank)"_s);
+             u"The file is incomplete: "_s + path +
+                 u"\r\n\r\nDo you want the missing fields to be set to default values?\r\n"
+                 "(chose \"No\" to leave them blank)"_s);
     QCOMPARE(question.buttons, PromptButtons::YesNo);
     QCOMPARE(question.defaultAnswer, PromptAnswer::No);
     QVERIFY(!question.pointerBusy);
@@ -160,8 +160,8 @@ void tst_OpenFile::shouldReadLinesEndedByLineFeedsAlone()
     MainWindowFixture fixture;
     SettingValues values = DefaultValues();
     values[WarbirdEnergy] = u"1234"_s;
-    QByteArray bytes = FileBytes(
-        WriteSettingsFileFixture(fixture.folder.path(), u"zone.set"_s, values));
+    QByteArray bytes =
+        FileBytes(WriteSettingsFileFixture(fixture.folder.path(), u"zone.set"_s, values));
     bytes.replace("\r\n", "\n");
     const QString path = fixture.path(u"unix.set"_s);
     writeBytes(path, bytes);

@@ -36,8 +36,10 @@ void tst_Main::shouldAskOnASmallScreen_data()
     const QString advice = u"\r\n\r\nDo you want to enter the program anyway?"_s;
     const QString first = u"Minimum recommended resolution for this program is 1024x768\r\n"_s;
     QTest::newRow("800x600") << 800 << 600 << first + u"Current resolution is 800x600"_s + advice;
-    QTest::newRow("1024x720") << 1024 << 720 << first + u"Current resolution is 1024x720"_s + advice;
-    QTest::newRow("1000x900") << 1000 << 900 << first + u"Current resolution is 1000x900"_s + advice;
+    QTest::newRow("1024x720") << 1024 << 720
+                              << first + u"Current resolution is 1024x720"_s + advice;
+    QTest::newRow("1000x900") << 1000 << 900
+                              << first + u"Current resolution is 1000x900"_s + advice;
     QTest::newRow("1024x768") << 1024 << 768 << QString();
 }
 
@@ -87,9 +89,9 @@ void tst_Main::shouldEndWithTheCatalogueMessageWhenItIsMissing()
     QVERIFY(!Main(environment(1280, 1024, emptyFolder.path()), state, prompts));
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(prompts.shown.first().icon, PromptIcon::Critical);
-    QCOMPARE(prompts.shown.first().text,
-             u"Master file is corrupt: "_s + emptyFolder.path() + u"/mset.dat"_s
-                 + u"\r\n\r\nYou must reinstall the application"_s);
+    QCOMPARE(prompts.shown.first().text, u"Master file is corrupt: "_s + emptyFolder.path() +
+                                             u"/mset.dat"_s +
+                                             u"\r\n\r\nYou must reinstall the application"_s);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

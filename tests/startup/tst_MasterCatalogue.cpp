@@ -84,8 +84,8 @@ void tst_MasterCatalogue::shouldRefuseABrokenFile_data()
     QTest::newRow("one byte long") << u"long"_s << real + 'x' << false << corrupt << false;
     QTest::newRow("a directory") << u"folder"_s << QByteArray() << true
                                  << u"Error opening master file: "_s << true;
-    QTest::newRow("negative remark length") << u"negative"_s << negativeRemark << false << reading
-                                            << true;
+    QTest::newRow("negative remark length")
+        << u"negative"_s << negativeRemark << false << reading << true;
 }
 
 void tst_MasterCatalogue::shouldRefuseABrokenFile()
@@ -164,10 +164,11 @@ void tst_MasterCatalogue::shouldRefuseATableThatBreaksARule_data()
     QTest::addColumn<QString>("expectedStart");
 
     QTest::newRow("general setting off its page") << 92 << 8 << QByteArray("1") << u"row 92: "_s;
-    QTest::newRow("ship section out of place") << 290 << 1 << QByteArray("Terrier") << u"row 290: "_s;
+    QTest::newRow("ship section out of place")
+        << 290 << 1 << QByteArray("Terrier") << u"row 290: "_s;
     QTest::newRow("ship on the wrong page") << 291 << 8 << QByteArray("9") << u"row 291: "_s;
-    QTest::newRow("ship key differs in its group") << 293 << 2 << QByteArray("Other")
-                                                   << u"row 293: "_s;
+    QTest::newRow("ship key differs in its group")
+        << 293 << 2 << QByteArray("Other") << u"row 293: "_s;
     QTest::newRow("repeated tab") << 5 << 11 << QByteArray("1") << u"row 5: "_s;
     QTest::newRow("section too long") << 7 << 1 << QByteArray("TwelveChars!") << u"row 7: "_s;
     QTest::newRow("type not A or N") << 8 << 6 << QByteArray("a") << u"row 8: "_s;

@@ -5,9 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-PromptAnswer ScriptedPrompts::message(const QString &title, PromptIcon icon,
-                                      PromptButtons buttons, PromptAnswer defaultAnswer,
-                                      const QString &text)
+PromptAnswer ScriptedPrompts::message(const QString &title, PromptIcon icon, PromptButtons buttons,
+                                      PromptAnswer defaultAnswer, const QString &text)
 {
     shown.append({title, icon, buttons, defaultAnswer, text, MousePointer::isBusy()});
     if (buttons == PromptButtons::Ok)

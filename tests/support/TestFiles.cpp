@@ -18,8 +18,8 @@ QString WriteSettingsFileFixture(const QString &folder, const QString &name,
 {
     const QString path = folder + u'/' + name;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(SettingsFileBytes(values, TestCatalogue())) < 0)
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(SettingsFileBytes(values, TestCatalogue())) < 0)
         qFatal("cannot write the fixture %s", qPrintable(path));
     return path;
 }

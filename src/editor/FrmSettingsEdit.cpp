@@ -244,6 +244,14 @@ QString FrmSettingsEdit::FieldText(int Index) const
     return fields[Index]->text();
 }
 
+SettingValues FrmSettingsEdit::SettingTexts() const
+{
+    SettingValues texts = EmptySettingValues();
+    for (int index = 1; index <= SettingCount; ++index)
+        texts[index] = FieldText(index);
+    return texts;
+}
+
 void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
 {
     if (fields[Index]->text() != text)
@@ -441,10 +449,7 @@ void FrmSettingsEdit::SaveFileAs()
 QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
 {
     MousePointer::busy();
-    SettingValues values = EmptySettingValues();
-    for (int index = 1; index <= SettingCount; ++index)
-        values[index] = FieldText(index);
-
+    const SettingValues values = SettingTexts();
     const SaveCheck check = CheckSettingValues(values, state.Catalogue);
     if (!check.ok()) {
         ShowSettingPage(check.index);

@@ -58,6 +58,8 @@ public:
     void Form_Activate();
     // The caption: the path, and " *" while there are unsaved changes.
     void UpdateCaption();
+    // The texts of the 960 setting fields, by setting index.
+    SettingValues SettingTexts() const;
 
     // The controls, by their index in the window.
     SettingField *Text1(int Index) const { return fields[Index]; }
@@ -108,7 +110,7 @@ private:
     QString WriteSettingsFile(const QString &FileName);
 
     MDIForm1 &mainWindow;
-    const ModMain &state;
+    ModMain &state;
     Prompts &prompts;
     const ShipSettingNumbers &shipSettingNumbers;
 

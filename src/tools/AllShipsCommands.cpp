@@ -14,7 +14,7 @@ void FrmSettingsEdit::EditShipsValue()
     const int number = shipSettingNumbers.of(labels[Text1_SelectedIndex]->text());
     if (number == 0)
         return;
-    frmEditShipsValue dialog(*this, mainWindow.state(), this);
+    frmEditShipsValue dialog(*this, state, this);
     dialog.NumShipSetting = number;
     dialog.exec();
 }

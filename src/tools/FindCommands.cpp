@@ -13,16 +13,15 @@ using namespace Qt::StringLiterals;
 
 void FrmSettingsEdit::FindSetting()
 {
-    ModMain &options = mainWindow.state();
     {
-        FrmFindSetting dialog(options, prompts, this);
+        FrmFindSetting dialog(state, prompts, this);
         dialog.exec();
     }
-    if (options.FindCancelled != 0)
+    if (state.FindCancelled != 0)
         return;
 
-    const SettingSearch search(options.FindText, options.FindInSection, options.FindInKey,
-                               options.FindInRemark);
+    const SettingSearch search(state.FindText, state.FindInSection, state.FindInKey,
+                               state.FindInRemark);
     const int hit = search.firstHit(state.Catalogue, 1);
     if (hit == 0) {
         prompts.information(u"String not found"_s);

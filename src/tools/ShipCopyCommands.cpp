@@ -13,9 +13,7 @@ namespace {
 template <typename Change> void changeShipTexts(FrmSettingsEdit &editor, Change change)
 {
     editor.SwLoading = true;
-    SettingValues texts = EmptySettingValues();
-    for (int index = 1; index <= SettingCount; ++index)
-        texts[index] = editor.Text1(index)->text();
+    SettingValues texts = editor.SettingTexts();
     change(texts);
     for (int index = 1; index <= SettingCount; ++index)
         if (editor.Text1(index)->text() != texts[index])

@@ -271,13 +271,17 @@ void FrmSettingsEdit::UpdateAverage(int number)
     SetFieldText(FirstAverageField - 1 + number, NumberText(ShipAverage(shipTexts)));
 }
 
-QString FrmSettingsEdit::ShipFieldTooltip(int field, int number) const
+QString FrmSettingsEdit::ShipPercentagePiece(int field, int number) const
 {
     const QString averageText = FieldText(FirstAverageField - 1 + number);
     const double percentage =
         ShipPercentage(LeadingNumber(FieldText(field)), NumberFromText(averageText));
-    return ShipTooltip(PercentagePiece(percentage, averageText),
-                       state.Catalogue.MasterSettings[field]);
+    return PercentagePiece(percentage, averageText);
+}
+
+QString FrmSettingsEdit::ShipFieldTooltip(int field, int number) const
+{
+    return ShipTooltip(ShipPercentagePiece(field, number), state.Catalogue.MasterSettings[field]);
 }
 
 void FrmSettingsEdit::CalculateAverageShipPage()
@@ -345,10 +349,7 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
         if (Index <= SettingCount)
             rangeAndRemark(catalogue.MasterSettings[Index]);
         if (number != 0) {
-            const QString averageText = FieldText(FirstAverageField - 1 + number);
-            const double percentage =
-                ShipPercentage(LeadingNumber(FieldText(Index)), NumberFromText(averageText));
-            lRemark->setText(PercentagePiece(percentage, averageText) + lRemark->text());
+            lRemark->setText(ShipPercentagePiece(Index, number) + lRemark->text());
         }
     } else if (number != 0) {
         rangeAndRemark(catalogue.MasterSettings[state.Layout.ShipSettingIdx[1][number].Index]);

@@ -103,6 +103,8 @@ private:
     void Label1_DblClick(int Index) override;
     bool FocusIsOn(int Index) const override;
     void UpdateAverage(int number);
+    // How far a ship field lies from the average of its ship setting, as text.
+    QString ShipPercentagePiece(int field, int number) const;
     QString ShipFieldTooltip(int field, int number) const;
     QString FieldText(int Index) const;
     void SetFieldText(int Index, const QString &text);

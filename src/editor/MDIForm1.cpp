@@ -393,25 +393,29 @@ QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
 
 void MDIForm1::mTileHorizontal_Click()
 {
-    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
-    const QRect space = area->viewport()->rect();
-    for (int i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        const int top = space.height() * i / int(windows.size());
-        const int bottom = space.height() * (i + 1) / int(windows.size());
-        windows[i]->setGeometry(0, top, space.width(), bottom - top);
-    }
+    tile(Qt::Vertical);
 }
 
 void MDIForm1::mTileVertical_Click()
 {
+    tile(Qt::Horizontal);
+}
+
+void MDIForm1::tile(Qt::Orientation stacking)
+{
     const QList<QMdiSubWindow *> windows = tiledWindows(*area);
     const QRect space = area->viewport()->rect();
-    for (int i = 0; i < windows.size(); ++i) {
+    const int count = int(windows.size());
+    for (int i = 0; i < count; ++i) {
         windows[i]->showNormal();
-        const int left = space.width() * i / int(windows.size());
-        const int right = space.width() * (i + 1) / int(windows.size());
-        windows[i]->setGeometry(left, 0, right - left, space.height());
+        if (stacking == Qt::Vertical) {
+            const int top = space.height() * i / count;
+            windows[i]->setGeometry(0, top, space.width(), space.height() * (i + 1) / count - top);
+        } else {
+            const int left = space.width() * i / count;
+            windows[i]->setGeometry(left, 0, space.width() * (i + 1) / count - left,
+                                    space.height());
+        }
     }
 }
 

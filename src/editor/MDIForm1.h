@@ -106,6 +106,8 @@ private:
     void mMaximizeAll_Click();
     void mTileHorizontal_Click();
     void mTileVertical_Click();
+    // Tiles the open windows one above the other (Qt::Vertical) or side by side.
+    void tile(Qt::Orientation stacking);
     void mArrangeIcons_Click();
     void mAbout_Click();
     void m_reciente_Click(int Index);

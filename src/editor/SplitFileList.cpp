@@ -1,6 +1,7 @@
 #include "SplitFileList.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QStringList SplitFileList(const QString &strNames)
 {
@@ -16,4 +17,14 @@ QStringList SplitFileList(const QString &strNames)
     for (const QStringView name : QStringView(strNames).sliced(folderEnd + 1).split(nul))
         Files.append(folder + name.toString());
     return Files;
+}
+
+QString JoinFileList(const QStringList &paths)
+{
+    if (paths.size() == 1)
+        return QDir::toNativeSeparators(paths.first());
+    QString strNames = QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath());
+    for (const QString &path : paths)
+        strNames += QChar(u'\0') + QFileInfo(path).fileName();
+    return strNames;
 }

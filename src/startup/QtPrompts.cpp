@@ -2,6 +2,7 @@
 
 #include "FrmMessage.h"
 #include "ModMain.h"
+#include "SplitFileList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,19 +123,7 @@ OpenDialogResult QtPrompts::openDialog(const OpenDialogRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
 
-    OpenDialogResult result;
-    result.accepted = true;
-    result.filterIndex = selectedFilterIndex(dialog);
-    const QStringList files = dialog.selectedFiles();
-    if (files.size() == 1) {
-        result.fileName = QDir::toNativeSeparators(files.first());
-        return result;
-    }
-    // Several files of one folder: the folder, then each name, NUL-separated.
-    result.fileName = QDir::toNativeSeparators(QFileInfo(files.first()).absolutePath());
-    for (const QString &file : files)
-        result.fileName += QChar(0) + QFileInfo(file).fileName();
-    return result;
+    return {true, JoinFileList(dialog.selectedFiles()), selectedFilterIndex(dialog)};
 }
 
 SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)

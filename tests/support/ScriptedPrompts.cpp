@@ -1,9 +1,7 @@
 #include "ScriptedPrompts.h"
 
 #include "MousePointer.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "SplitFileList.h"
 
 PromptAnswer ScriptedPrompts::message(const QString &title, PromptIcon icon, PromptButtons buttons,
                                       PromptAnswer defaultAnswer, const QString &text)
@@ -45,13 +43,5 @@ QStringList ScriptedPrompts::texts() const
 
 OpenDialogResult ScriptedPrompts::chosenFiles(const QStringList &paths, int filterIndex)
 {
-    OpenDialogResult result{true, {}, filterIndex};
-    if (paths.size() == 1) {
-        result.fileName = QDir::toNativeSeparators(paths.first());
-        return result;
-    }
-    result.fileName = QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath());
-    for (const QString &path : paths)
-        result.fileName += QChar(0) + QFileInfo(path).fileName();
-    return result;
+    return {true, JoinFileList(paths), filterIndex};
 }

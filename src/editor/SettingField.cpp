@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -13,9 +14,23 @@ SettingField::SettingField(int index, FieldEvents &events, QWidget *parent)
     setAcceptDrops(false);
 }
 
+namespace {
+
+bool carriesCharacter(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+} // namespace
+
 qint16 SettingField::KeyAscii(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // Ctrl+Alt is how AltGr arrives on some platforms: the character it types
+    // counts like any other.
+    if ((modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier))
+        return carriesCharacter(event) ? CharacterCode(event.text().at(0)) : 0;
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return 0;
     const int key = event.key();
@@ -35,13 +50,14 @@ qint16 SettingField::KeyAscii(const QKeyEvent &event)
     default:
         break;
     }
-    const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return 0;
+    return carriesCharacter(event) ? CharacterCode(event.text().at(0)) : 0;
+}
+
+qint16 SettingField::CharacterCode(QChar c)
+{
     // Only characters of the single-byte code page can be typed; others are
     // swallowed like a filtered key.
-    const char16_t code = text.at(0).unicode();
-    return code <= 255 ? qint16(code) : qint16(-1);
+    return c.isPrint() && c.unicode() <= 255 ? qint16(c.unicode()) : qint16(-1);
 }
 
 bool SettingField::event(QEvent *event)
@@ -64,6 +80,8 @@ void SettingField::keyPressEvent(QKeyEvent *event)
     if (keyAscii == 0) {
         if (event->matches(QKeySequence::Paste))
             pasteWithinLimit(QClipboard::Clipboard);
+        else if (carriesCharacter(*event))
+            event->accept(); // an Alt or Meta combination that no shortcut took
         else
             QLineEdit::keyPressEvent(event);
         return;
@@ -74,14 +92,45 @@ void SettingField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (keyAscii < 32 || keyAscii == 127) {
+        QLineEdit::keyPressEvent(event); // backspace and the editing keys
+        return;
+    }
+    // The box types the character that passed, whatever modifiers carried it.
+    const Qt::KeyboardModifiers typing =
+        event->modifiers() & ~(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    QKeyEvent typed(QEvent::KeyPress, event->key(), typing, QString(QChar(keyAscii)));
+    QLineEdit::keyPressEvent(&typed);
+    event->accept();
 }
 
-bool SettingField::leavesRoomFor(qint16 keyAscii) const
+void SettingField::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Text composed by dead keys or an input method is typed text: each of
+    // its characters goes through the key handling and the typing limit.
+    QString typed;
+    for (QChar c : event->commitString()) {
+        qint16 keyAscii = CharacterCode(c);
+        if (keyAscii > 0)
+            events.Text1_KeyPress(index, keyAscii);
+        if (keyAscii > 0 && leavesRoomFor(keyAscii, typed.size()))
+            typed += QChar(keyAscii);
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(typed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+bool SettingField::leavesRoomFor(qint16 keyAscii, qsizetype pending) const
 {
     if (typingLimit <= 0 || keyAscii < 32 || keyAscii == 127)
         return true;
-    return text().size() - selectedText().size() < typingLimit;
+    return text().size() - selectedText().size() + pending < typingLimit;
 }
 
 void SettingField::focusInEvent(QFocusEvent *event)

@@ -16,13 +16,18 @@ public:
     // 0 sets no limit.
     void setTypingLimit(int maxLength) { typingLimit = maxLength; }
 
-    // The character code a key press types, as the key filters see it; 0 for
-    // a key that types nothing (arrows, function keys, Alt combinations).
+    // The character code a key press types, as the key filters see it: 0 for
+    // a key that types no character (arrows, function keys, Alt and Meta
+    // combinations), -1 for a character outside Latin-1.
     static qint16 KeyAscii(const QKeyEvent &event);
+    // The code of one typed character: its Latin-1 code, or -1 when it is not
+    // printable or lies outside Latin-1.
+    static qint16 CharacterCode(QChar c);
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -30,7 +35,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool leavesRoomFor(qint16 keyAscii) const;
+    // Whether one more character fits, with `pending` characters already
+    // accepted but not yet in the box.
+    bool leavesRoomFor(qint16 keyAscii, qsizetype pending = 0) const;
     // Pasted text is not filtered, but cut to the room the typing limit leaves.
     void pasteWithinLimit(QClipboard::Mode mode);
 

@@ -2,9 +2,11 @@
 #include "PairLabel.h"
 #include "SettingField.h"
 #include "ShipAverages.h"
+#include "Typing.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void shouldPlacePairsOnTheGrid();
     void shouldFilterTypedKeys_data();
     void shouldFilterTypedKeys();
+    void shouldFilterCharactersWhateverCarriesThem_data();
+    void shouldFilterCharactersWhateverCarriesThem();
     void shouldCutAPasteToTheTypingLimit();
     void shouldMarkTheCaptionOnAChange();
     void shouldRecomputeOnlyTheChangedShipFieldAndItsAverage();
@@ -56,7 +60,8 @@ private Q_SLOTS:
     void shouldFocusTheFieldOfAClickedLabel();
     void shouldTakeTheFocusBackWithTheWindowAsNoChange();
     void shouldTabThroughTheFieldsInKeyboardOrder();
-    void shouldLetMenuShortcutsThroughAField();
+    void shouldLetShortcutsAndAccessKeysThroughAField_data();
+    void shouldLetShortcutsAndAccessKeysThroughAField();
 };
 
 void tst_FrmSettingsEdit::shouldShowEachPairOnExactlyOnePage()
@@ -188,6 +193,45 @@ void tst_FrmSettingsEdit::shouldFilterTypedKeys()
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); // Ctrl+V types code 22: swallowed
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), expected.chopped(1));
+}
+
+void tst_FrmSettingsEdit::shouldFilterCharactersWhateverCarriesThem_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    // Alt+q and Alt+. are taken by no menu item or access key.
+    QTest::newRow("numeric, Alt") << BombDamageLevel << AltHeld << u"q.5"_s << u"750"_s;
+    QTest::newRow("numeric, Meta") << BombDamageLevel << MetaHeld << u"q5"_s << u"750"_s;
+    QTest::newRow("numeric, Ctrl+Alt")
+        << BombDamageLevel << CtrlAltHeld << u"@\u20ac5"_s << u"7505"_s;
+    QTest::newRow("numeric, composed")
+        << BombDamageLevel << Composed << u"\u00e95-"_s << u"7505-"_s;
+    QTest::newRow("numeric at its limit, Ctrl+Alt")
+        << BombSafety << CtrlAltHeld << u"0"_s << u"1"_s;
+    QTest::newRow("numeric at its limit, composed") << BombSafety << Composed << u"0"_s << u"1"_s;
+    QTest::newRow("text, Alt") << SettingName << AltHeld << u"qx"_s << QString();
+    QTest::newRow("text, Meta") << SettingName << MetaHeld << u"qx"_s << QString();
+    QTest::newRow("text, Ctrl+Alt") << SettingName << CtrlAltHeld << u"@\u20ac{"_s << u"@{"_s;
+    QTest::newRow("text, composed")
+        << SettingName << Composed << u"\u00e9o\u00f4\u20ac"_s << u"o"_s;
+}
+
+void tst_FrmSettingsEdit::shouldFilterCharactersWhateverCarriesThem()
+{
+    QFETCH(int, field);
+    QFETCH(Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    SettingField *box = editor->Text1(field);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End); // keeps the value instead of typing over it
+    typing.into(box, typed);
+    QCOMPARE(box->text(), expected);
 }
 
 void tst_FrmSettingsEdit::shouldCutAPasteToTheTypingLimit()
@@ -388,14 +432,40 @@ void tst_FrmSettingsEdit::shouldTabThroughTheFieldsInKeyboardOrder()
     QCOMPARE(QApplication::focusWidget(), editor->Text1(expected[1]));
 }
 
-void tst_FrmSettingsEdit::shouldLetMenuShortcutsThroughAField()
+void tst_FrmSettingsEdit::shouldLetShortcutsAndAccessKeysThroughAField_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("Ctrl+A: Save As")
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << u"save as"_s;
+    QTest::newRow("Alt+F: File menu")
+        << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::AltModifier) << u"file menu"_s;
+    QTest::newRow("Alt+B: Warbird page")
+        << int(Qt::Key_B) << Qt::KeyboardModifiers(Qt::AltModifier) << u"Warbird page"_s;
+}
+
+void tst_FrmSettingsEdit::shouldLetShortcutsAndAccessKeysThroughAField()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, taken);
     MainWindowFixture fixture;
     FrmSettingsEdit *editor = fixture.open();
-    editor->Text1(BombDamageLevel)->setFocus();
-    QTest::keyClick(editor->Text1(BombDamageLevel), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(fixture.prompts.saveRequests.size(), 1); // Save As, not select-all
-    QCOMPARE(editor->Text1(BombDamageLevel)->text(), u"750"_s);
+    SettingField *box = editor->Text1(BombDamageLevel);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+
+    QTest::keyClick(box, Qt::Key(key), modifiers);
+
+    if (taken == u"save as"_s)
+        QCOMPARE(fixture.prompts.saveRequests.size(), 1);
+    else if (taken == u"file menu"_s)
+        QVERIFY(QTest::qWaitFor([&] { return fixture.window->mFile->isVisible(); }));
+    else
+        QCOMPARE(editor->PagAct, int(PageCode::FirstShip));
+    fixture.window->mFile->close();
+    QCOMPARE(box->text(), u"750"_s);
 }
 
 QTEST_MAIN(tst_FrmSettingsEdit)

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "FrmEditAlphanum.h"
 #include "SettingField.h"
+#include "Typing.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void shouldIgnoreEnterAndEscWithAModifierHeld_data();
     void shouldIgnoreEnterAndEscWithAModifierHeld();
     void shouldFilterTypedCharacters();
+    void shouldFilterModifiedAndComposedCharacters_data();
+    void shouldFilterModifiedAndComposedCharacters();
     void shouldStopTypingAtNinetyNineCharacters();
     void shouldKeepTextsBeyondATypingLimitWhole();
     void shouldOpenNothingBeforeAnyFieldHadTheFocus();
@@ -235,6 +238,28 @@ void tst_FrmEditAlphanum::shouldFilterTypedCharacters()
 
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), u"A: b"_s);
+}
+
+void tst_FrmEditAlphanum::shouldFilterModifiedAndComposedCharacters_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Alt") << AltHeld << u"qx"_s << QString();
+    QTest::newRow("Meta") << MetaHeld << u"qx"_s << QString();
+    QTest::newRow("Ctrl+Alt") << CtrlAltHeld << u"@\u20ac|"_s << u"@|"_s;
+    QTest::newRow("composed") << Composed << u"\u00e9o\u20ac"_s << u"o"_s;
+    QTest::newRow("composed, 99 at most") << Composed << QString(100, u'x') << QString(99, u'x');
+}
+
+void tst_FrmEditAlphanum::shouldFilterModifiedAndComposedCharacters()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    EditDialogFixture test(SettingName);
+    typing.into(test.dialog.tSetting, typed);
+    QCOMPARE(test.dialog.tSetting->text(), shown);
 }
 
 void tst_FrmEditAlphanum::shouldStopTypingAtNinetyNineCharacters()

@@ -2,6 +2,7 @@
 #include "ScriptedPrompts.h"
 #include "SettingField.h"
 #include "TestCatalogue.h"
+#include "Typing.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -85,7 +86,8 @@ private Q_SLOTS:
     void shouldCloseWithoutStoringAnything();
     void shouldIgnoreEnterAndEscWithAModifierHeld_data();
     void shouldIgnoreEnterAndEscWithAModifierHeld();
-    void shouldTakeAtMostFortyCharacters();
+    void shouldTakeTypedCharactersUpToForty_data();
+    void shouldTakeTypedCharactersUpToForty();
     void shouldTabThroughTheControlsInOrder();
 };
 
@@ -228,11 +230,26 @@ void tst_FrmFindSetting::shouldIgnoreEnterAndEscWithAModifierHeld()
     QCOMPARE(fixture.dialog.tFind->text(), u"energy"_s);
 }
 
-void tst_FrmFindSetting::shouldTakeAtMostFortyCharacters()
+void tst_FrmFindSetting::shouldTakeTypedCharactersUpToForty_data()
 {
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed") << Typing{} << QString(45, u'x') << QString(40, u'x');
+    QTest::newRow("composed") << Composed << QString(45, u'x') << QString(40, u'x');
+    // The box has no filter; a character outside Latin-1 is swallowed as in every box.
+    QTest::newRow("composed accents") << Composed << u"\u00e9\u20ac"_s << u"\u00e9"_s;
+    QTest::newRow("Alt") << AltHeld << u"qx"_s << QString();
+}
+
+void tst_FrmFindSetting::shouldTakeTypedCharactersUpToForty()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     FindDialogFixture fixture;
-    QTest::keyClicks(fixture.dialog.tFind, QString(45, u'x'));
-    QCOMPARE(fixture.dialog.tFind->text(), QString(40, u'x'));
+    typing.into(fixture.dialog.tFind, typed);
+    QCOMPARE(fixture.dialog.tFind->text(), shown);
 }
 
 void tst_FrmFindSetting::shouldTabThroughTheControlsInOrder()

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "SettingField.h"
+#include "Typing.h"
 #include "frmEditShipsValue.h"
 
 #include <QGroupBox>
@@ -397,14 +398,20 @@ void tst_frmEditShipsValue::shouldOpenWhereItWasLastClosed()
 
 void tst_frmEditShipsValue::shouldFilterTypedKeysAndStopAtTen_data()
 {
+    QTest::addColumn<Typing>("typing");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits and minus only") << u"1a+.-2 ,x-"_s << u"1-2-"_s;
-    QTest::newRow("ten characters at most") << u"123456789012"_s << u"1234567890"_s;
+    QTest::newRow("digits and minus only") << Typing{} << u"1a+.-2 ,x-"_s << u"1-2-"_s;
+    QTest::newRow("ten characters at most") << Typing{} << u"123456789012"_s << u"1234567890"_s;
+    QTest::newRow("Alt") << AltHeld << u"q5"_s << u"1000"_s;
+    QTest::newRow("Ctrl+Alt") << CtrlAltHeld << u"@7"_s << u"7"_s;
+    QTest::newRow("composed") << Composed << u"\u00e95-"_s << u"5-"_s;
+    QTest::newRow("composed, ten at most") << Composed << u"123456789012"_s << u"1234567890"_s;
 }
 
 void tst_frmEditShipsValue::shouldFilterTypedKeysAndStopAtTen()
 {
+    QFETCH(Typing, typing);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
 
@@ -412,8 +419,10 @@ void tst_frmEditShipsValue::shouldFilterTypedKeysAndStopAtTen()
     FrmSettingsEdit *editor = fixture.open();
     auto dialog = shownDialog(fixture, editor, 1);
     // The focus selects the box's text, so typing replaces it.
-    typeInto(box(dialog.get(), 2), typed);
-    QCOMPARE(box(dialog.get(), 2)->text(), shown);
+    QLineEdit *spider = box(dialog.get(), 2);
+    spider->setFocus();
+    typing.into(spider, typed);
+    QCOMPARE(spider->text(), shown);
 }
 
 void tst_frmEditShipsValue::shouldShowALongerFieldTextWhole()

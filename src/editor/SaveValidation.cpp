@@ -17,6 +17,27 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// The first character that a value in a settings file cannot hold, or -1: the
+// reader ends a value at the line's third colon and its line at a CR or LF, and
+// the file holds one Latin-1 byte per character.
+qsizetype firstUnstorable(const QString &value)
+{
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        const QChar c = value.at(at);
+        if (c == u':' || c == u'\r' || c == u'\n' || c.unicode() > 0xFF)
+            return at;
+    }
+    return -1;
+}
+
+// The character at `at`, with both halves of a surrogate pair.
+QString characterAt(const QString &text, qsizetype at)
+{
+    const bool pair =
+        text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    return text.sliced(at, pair ? 2 : 1);
+}
+
 SaveCheck checkSetting(int index, const QString &value, const MasterSetting &entry)
 {
     const QString name = entry.Section + u':' + entry.Key;
@@ -37,10 +58,13 @@ SaveCheck checkSetting(int index, const QString &value, const MasterSetting &ent
         if (!IsNumericText(value))
             return {index, wrong + u"Value is not numeric"_s, wrongStatus};
     }
-    // The reader ends a value at the line's third colon, so a value with a
-    // colon would not come back from the file as it was saved.
-    if (value.contains(u':'))
-        return {index, wrong + u"Value can not contain ':'"_s, wrongStatus};
+    // A value the file cannot hold would not come back as it was saved.
+    if (const qsizetype at = firstUnstorable(value); at >= 0) {
+        const QString character = characterAt(value, at);
+        if (character == u"\r"_s || character == u"\n"_s)
+            return {index, wrong + u"Value can not contain line breaks"_s, wrongStatus};
+        return {index, wrong + u"Value can not contain '"_s + character + u'\'', wrongStatus};
+    }
     return {};
 }
 

@@ -8,12 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-SettingField::SettingField(int index, FieldEvents &events, QWidget *parent)
-    : QLineEdit(parent), index(index), events(events)
-{
-    setAcceptDrops(false);
-}
-
 namespace {
 
 bool carriesCharacter(const QKeyEvent &event)
@@ -23,6 +17,12 @@ bool carriesCharacter(const QKeyEvent &event)
 }
 
 } // namespace
+
+SettingField::SettingField(int index, FieldEvents &events, QWidget *parent)
+    : QLineEdit(parent), index(index), events(events)
+{
+    setAcceptDrops(false);
+}
 
 qint16 SettingField::KeyAscii(const QKeyEvent &event)
 {

@@ -18,6 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+constexpr int SettingName = 1;      // general page 1, text
 constexpr int BombDamageLevel = 11; // general page 1, no range
 constexpr int BombSafety = 17;      // general page 1, 0..1
 constexpr int RewardPoints = 173;   // general page 2, -500..1000
@@ -174,6 +175,17 @@ void tst_SaveCommands::shouldStopAtTheFirstBadValueOnItsPage_data()
         << u"bWarbird"_s << WarbirdEnergy << u"12-3"_s
         << u"Wrong value for "_s + nameOf(WarbirdEnergy) + u"\r\n\r\nValue is not numeric"_s
         << u"Wrong value"_s << 4;
+    const QString lineBreaks = u"Wrong value for "_s + nameOf(SettingName) +
+                               u"\r\n\r\nValue can not contain line breaks"_s;
+    QTest::newRow("LF in a text setting")
+        << u"bShark"_s << SettingName << u"first\nsecond"_s << lineBreaks << u"Wrong value"_s << 1;
+    QTest::newRow("CR in a text setting")
+        << u"bPag2"_s << SettingName << u"first\r"_s << lineBreaks << u"Wrong value"_s << 1;
+    QTest::newRow("beyond Latin-1 in a general number")
+        << u"bPag1"_s << RewardPoints << u"5\u20ac"_s
+        << u"Wrong value for "_s + nameOf(RewardPoints) +
+               u"\r\n\r\nValue can not contain '\u20ac'"_s
+        << u"Wrong value"_s << 2;
 }
 
 void tst_SaveCommands::shouldStopAtTheFirstBadValueOnItsPage()

@@ -95,6 +95,24 @@ void tst_SaveValidation::shouldCheckOneSetting_data()
     QTest::newRow("colon after a number in range")
         << general << 0 << 10 << u"5:6"_s << wrongValue(general, u"Value can not contain ':'"_s)
         << wrong;
+    const QString lineBreaks = u"Value can not contain line breaks"_s;
+    QTest::newRow("LF") << 147 << 0 << 0 << u"first\nsecond"_s << wrongValue(147, lineBreaks)
+                        << wrong;
+    QTest::newRow("CR") << general << 0 << 10 << u"5\r"_s << wrongValue(general, lineBreaks)
+                        << wrong;
+    QTest::newRow("beyond Latin-1")
+        << 147 << 0 << 0 << u"Zone \u20ac"_s << wrongValue(147, u"Value can not contain '\u20ac'"_s)
+        << wrong;
+    QTest::newRow("Latin-1 letters pass")
+        << 147 << 0 << 0 << u"Zon\u00e9 \u00ff"_s << QString() << QString();
+    QTest::newRow("the first offending character is named")
+        << 147 << 0 << 0 << u"\u0417:\n"_s << wrongValue(147, u"Value can not contain '\u0417'"_s)
+        << wrong;
+    QTest::newRow("a colon before a line break")
+        << 147 << 0 << 0 << u"a:b\nc"_s << wrongValue(147, u"Value can not contain ':'"_s) << wrong;
+    QTest::newRow("a character beyond 16 bits is named whole")
+        << 147 << 0 << 0 << u"x\U0001F600"_s
+        << wrongValue(147, u"Value can not contain '\U0001F600'"_s) << wrong;
 }
 
 void tst_SaveValidation::shouldCheckOneSetting()

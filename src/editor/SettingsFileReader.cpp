@@ -1,5 +1,7 @@
 #include "SettingsFileReader.h"
 
+#include "LineReader.h"
+
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
@@ -11,72 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 ChunkSize = 64 * 1024;
 // No settings line comes near this length. Keeping at most this much of a line
 // bounds the memory that a wrong file takes, even one without any line break;
 // the rest of such a line is dropped up to its line end.
 constexpr qsizetype KeptLineLength = 1024 * 1024;
-
-// Splits a device's bytes into lines. A line ends at CR LF, at CR alone or at
-// LF alone: files edited on other systems end their lines in LF only.
-class LineReader {
-public:
-    enum class Next { Line, End, Error };
-
-    explicit LineReader(QIODevice &device) : device(device) {}
-
-    Next next(QByteArray &line)
-    {
-        line.clear();
-        bool started = false;
-        for (;;) {
-            if (at == chunk.size()) {
-                if (!fill())
-                    return Next::Error;
-                if (chunk.isEmpty())
-                    return started ? Next::Line : Next::End;
-            }
-            // The LF of a CR LF may arrive in the next chunk.
-            if (afterCr) {
-                afterCr = false;
-                if (chunk.at(at) == '\n') {
-                    ++at;
-                    continue;
-                }
-            }
-            started = true;
-            const char *begin = chunk.constData() + at;
-            const char *end = chunk.constData() + chunk.size();
-            const char *stop =
-                std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
-            const qsizetype kept = std::min<qsizetype>(stop - begin, KeptLineLength - line.size());
-            line.append(begin, kept);
-            at += stop - begin;
-            if (stop != end) {
-                afterCr = *stop == '\r';
-                ++at;
-                return Next::Line;
-            }
-        }
-    }
-
-private:
-    bool fill()
-    {
-        chunk.resize(ChunkSize);
-        const qint64 count = device.read(chunk.data(), ChunkSize);
-        if (count < 0)
-            return false;
-        chunk.resize(count);
-        at = 0;
-        return true;
-    }
-
-    QIODevice &device;
-    QByteArray chunk;
-    qsizetype at = 0;
-    bool afterCr = false;
-};
 
 struct LineParts {
     QString section;
@@ -200,7 +140,7 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
     using Failure = SettingsFileRead::Failure;
     SettingsFileRead read;
     const SettingLookup lookup(catalogue);
-    LineReader lines(device);
+    LineReader lines(device, KeptLineLength);
     QByteArray line;
     for (;;) {
         const LineReader::Next next = lines.next(line);

@@ -1,7 +1,9 @@
 #include "ClipboardSettings.h"
 
+#include "LineReader.h"
 #include "TrimSpaces.h"
 
+#include <QBuffer>
 #include <QHash>
 
 #include <utility>
@@ -65,18 +67,14 @@ QString ClipboardSettingsText(const std::vector<ClipSetting> &list)
 
 QStringList ClipboardLines(const QString &text)
 {
-    // The text ends in CR LF as if written to a file, so its last line is
-    // always complete and no empty piece follows it.
-    const QString single = QString::fromLatin1(text.toLatin1()) + u"\r\n"_s;
+    QByteArray bytes = text.toLatin1();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
     QStringList lines;
-    qsizetype start = 0;
-    while (start < single.size()) {
-        const qsizetype cr = single.indexOf(u'\r', start);
-        lines.append(single.sliced(start, cr - start));
-        start = cr + 1;
-        if (start < single.size() && single.at(start) == u'\n')
-            ++start;
-    }
+    QByteArray line;
+    while (reader.next(line) == LineReader::Next::Line)
+        lines.append(QString::fromLatin1(line));
     return lines;
 }
 

@@ -24,8 +24,8 @@ QString ClipSettingLine(const ClipSetting &setting);
 // empty when none is selected.
 QString ClipboardSettingsText(const std::vector<ClipSetting> &list);
 
-// The lines of a clipboard text as a single-byte text file would give them
-// back: a line ends at CR LF or at CR alone, an LF alone stays in its line,
+// The lines of a clipboard text as the settings file reader would read them
+// from a single-byte file: a line ends at CR LF, at CR alone or at LF alone,
 // and every character outside Latin-1 has become "?".
 QStringList ClipboardLines(const QString &text);
 

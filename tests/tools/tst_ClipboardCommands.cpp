@@ -254,10 +254,11 @@ void tst_ClipboardCommands::shouldWriteTheChosenValuesAsOneChange()
     MainWindowFixture fixture;
     FrmSettingsEdit *editor = fixture.open();
     QVERIFY(editor);
-    setClipboardText(u"Bomb:BombDamageLevel:1:0:0:remark\r\n"
+    // Lines ended as other desktops and programs end them.
+    setClipboardText(u"Bomb:BombDamageLevel:1:0:0:remark\n"
                      "Javelin:InitialEnergy:2000:*\r\n"
-                     "Bomb:BombSafety:0\r\n"
-                     "Bomb:BombDamageLevel:not a number at all\r\n"
+                     "Bomb:BombSafety:0\r"
+                     "Bomb:BombDamageLevel:not a number at all\n"
                      "Notes:SettingName:skipped"_s);
 
     bool opened = false;

@@ -120,10 +120,11 @@ void tst_ClipboardSettings::shouldSplitLinesAsASingleByteFileWould_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("CR LF") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("CR alone") << u"a\rb"_s << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("LF alone stays") << u"a\nb\n"_s << QStringList{u"a\nb\n"_s};
-    QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{u"a\n"_s, u"b"_s};
+    QTest::newRow("LF alone") << u"a\nb\n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("mixed") << u"a\r\nb\nc\rd"_s << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("CR then CR LF") << u"a\r\r\nb"_s << QStringList{u"a"_s, QString(), u"b"_s};
-    QTest::newRow("ended by CR LF") << u"a\r\n"_s << QStringList{u"a"_s, QString()};
+    QTest::newRow("ended by CR LF") << u"a\r\n"_s << QStringList{u"a"_s};
     QTest::newRow("beyond Latin-1") << u"\u00e9\u20ac\U0001F600"_s << QStringList{u"\u00e9???"_s};
 }
 
@@ -162,8 +163,9 @@ void tst_ClipboardSettings::shouldRecogniseSettingLines_data()
         << (bomb(u"1"_s) << named(JavelinEnergy, u"Javelin"_s, u"InitialEnergy"_s, u"3"_s));
     QTest::newRow("the same setting twice")
         << u"Bomb:BombDamageLevel:1\r\nBomb:BombDamageLevel:2"_s << (bomb(u"1"_s) << bomb(u"2"_s));
-    QTest::newRow("LF alone joins lines")
-        << u"Bomb:BombDamageLevel:7\nBomb:BombSafety:1\n"_s << bomb(u"7\nBomb"_s);
+    QTest::newRow("LF-ended lines")
+        << u"Bomb:BombDamageLevel:7\nBomb:BombSafety:1\n"_s
+        << (bomb(u"7"_s) << named(BombSafety, u"Bomb"_s, u"BombSafety"_s, u"1"_s));
     QTest::newRow("value beyond Latin-1")
         << u"Notes:SettingName:\u20ac5"_s
         << Entries{named(SettingName, u"Notes"_s, u"SettingName"_s, u"?5"_s)};

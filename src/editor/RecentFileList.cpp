@@ -17,13 +17,16 @@ bool namesVisibleFile(const QString &path)
     return info.isFile() && !info.isHidden();
 }
 
+// Paths are kept in the encoding of the system's file names. A line that is
+// not valid in it comes from a list written in Latin-1 and is read as such.
 QString withoutLineEnd(QByteArray line)
 {
     if (line.endsWith('\n'))
         line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
-    return QString::fromLatin1(line);
+    const QString path = QFile::decodeName(line);
+    return QFile::encodeName(path) == line ? path : QString::fromLatin1(line);
 }
 
 } // namespace
@@ -64,7 +67,7 @@ bool RecentFileList::save(const QString &strRecentFile) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     for (const QString &path : RecentFiles)
-        file.write(path.toLatin1() + "\r\n");
+        file.write(QFile::encodeName(path) + "\r\n");
     return file.commit();
 }
 

@@ -10,13 +10,15 @@ public:
 
     // LoadRecentFiles: takes up to eight lines that name an existing file (not a folder, not a
     // hidden file; an empty line names none), skipping the others; a missing or unreadable file
-    // leaves the list empty. Does not rewrite the file.
+    // leaves the list empty. A line that is not valid in the encoding of file names is read as
+    // Latin-1. Does not rewrite the file.
     void load(const QString &strRecentFile);
     // The list part of AddRecentFile: an entry equal when both are lower-cased moves to the top
     // with the new capitals; otherwise the new path goes on top and the eighth entry drops out.
     // An empty path is ignored, since an empty entry would end the list.
     void add(const QString &strFile);
-    // SaveRecentFiles: one line per entry, each ended by CR LF. Returns false when the file
+    // SaveRecentFiles: one line per entry in the encoding of the system's file names (UTF-8 on
+    // Linux), each ended by CR LF. Returns false when the file
     // cannot be written, leaving any old file as it was; the list in memory is unaffected.
     bool save(const QString &strRecentFile) const;
     // Position 0 is the most recent; at most eight entries, none empty.

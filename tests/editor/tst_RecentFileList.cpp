@@ -52,7 +52,8 @@ private Q_SLOTS:
     void shouldStayEmptyWhenListFileCannotBeRead_data();
     void shouldStayEmptyWhenListFileCannotBeRead();
     void shouldKeepWorkingWhenListFileCannotBeWritten();
-    void shouldRoundTripLatin1Path();
+    void shouldRoundTripPathsOfAnyScript();
+    void shouldReadALatin1ListLine();
     void shouldCaptionItemWithShortenedPath_data();
     void shouldCaptionItemWithShortenedPath();
 };
@@ -232,18 +233,36 @@ void tst_RecentFileList::shouldKeepWorkingWhenListFileCannotBeWritten()
     QCOMPARE(fileBytes(listPath), crLfLines({second, first}));
 }
 
-void tst_RecentFileList::shouldRoundTripLatin1Path()
+void tst_RecentFileList::shouldRoundTripPathsOfAnyScript()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"Zoné Ärena.set"_s);
-    QVERIFY(writeFile(path, "x"));
+    QVERIFY(QDir(dir.path()).mkdir(u"\u0417\u043e\u043d\u0430"_s));
+    const QString cyrillic = dir.filePath(u"\u0417\u043e\u043d\u0430/zone.set"_s);
+    const QString accented = dir.filePath(u"Zon\u00e9 \u00c4rena.set"_s);
+    QVERIFY(writeFile(cyrillic, "x"));
+    QVERIFY(writeFile(accented, "x"));
     const QString listPath = dir.filePath(u"recent.dat"_s);
 
     RecentFileList saved;
-    saved.add(path);
+    saved.add(cyrillic);
+    saved.add(accented);
     QVERIFY(saved.save(listPath));
-    QCOMPARE(fileBytes(listPath), dir.path().toLatin1() + "/Zon\xE9 \xC4rena.set\r\n");
+    QCOMPARE(fileBytes(listPath), (accented + u"\r\n"_s + cyrillic + u"\r\n"_s).toUtf8());
+
+    RecentFileList loaded;
+    loaded.load(listPath);
+    QCOMPARE(loaded.entries(), (QStringList{accented, cyrillic}));
+}
+
+void tst_RecentFileList::shouldReadALatin1ListLine()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Zon\u00e9 \u00c4rena.set"_s);
+    QVERIFY(writeFile(path, "x"));
+    const QString listPath = dir.filePath(u"recent.dat"_s);
+    QVERIFY(writeFile(listPath, path.toLatin1() + "\r\n"));
 
     RecentFileList loaded;
     loaded.load(listPath);

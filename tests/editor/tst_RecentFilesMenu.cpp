@@ -58,10 +58,12 @@ void tst_RecentFilesMenu::shouldListTheFirstOpenedFileAboveTheSecondSeparator()
 void tst_RecentFilesMenu::shouldListTheSameFilesAfterARestart()
 {
     MainWindowFixture fixture;
-    for (const QString &name : {u"a.set"_s, u"b.set"_s, u"c.set"_s})
+    // A name beyond Latin-1 survives the restart too.
+    const QString zone = u"\u0417\u043e\u043d\u0430.set"_s;
+    for (const QString &name : {u"a.set"_s, u"b.set"_s, zone})
         fixture.open(DefaultValues(), name);
     const QStringList listed = recentPart(*fixture.window);
-    QCOMPARE(listed, (QStringList{u"-"_s, u"&1 "_s + fixture.path(u"c.set"_s),
+    QCOMPARE(listed, (QStringList{u"-"_s, u"&1 "_s + fixture.path(zone),
                                   u"&2 "_s + fixture.path(u"b.set"_s),
                                   u"&3 "_s + fixture.path(u"a.set"_s), u"-"_s, u"E&xit"_s}));
 

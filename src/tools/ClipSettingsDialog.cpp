@@ -1,6 +1,7 @@
 #include "ClipSettingsDialog.h"
 
 #include "ClipboardSettings.h"
+#include "MousePointer.h"
 #include "Prompts.h"
 
 #include <QGroupBox>
@@ -9,10 +10,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-} // namespace
 
 ClipSettingsDialog::ClipSettingsDialog(const Wording &wording, std::vector<ClipSetting> &list,
                                        qint32 &cancelled, Prompts &prompts, QWidget *parent)
@@ -33,7 +30,9 @@ ClipSettingsDialog::ClipSettingsDialog(const Wording &wording, std::vector<ClipS
 
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(u"Label1"_s);
-    Label1->setGeometry(228, 381, 118, 12);
+    // Right-aligned up to the frame's edge, as designed, but reaching left to
+    // the Select None button, so that six-digit counts show whole.
+    Label1->setGeometry(196, 381, 150, 12);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     bConfirm = ToolButton(this, wording.confirmName, wording.confirmCaption, {67, 441, 106, 28});
@@ -59,12 +58,20 @@ void ClipSettingsDialog::Form_Load()
     cancelled = 1;
     SwFilling = true;
     for (std::size_t i = 1; i < list.size(); ++i)
-        List1->addItem(ClipSettingLine(list[i]));
+        List1->addItem(ClipSettingListLine(list[i]));
     List1->selectAll();
     if (List1->count() > 0)
         List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     SwFilling = false;
     List1_Click();
+}
+
+void ClipSettingsDialog::showEvent(QShowEvent *event)
+{
+    // The list has laid out its lines by now: the busy pointer of its
+    // building ends as the dialog comes up.
+    ToolDialog::showEvent(event);
+    MousePointer::normal();
 }
 
 void ClipSettingsDialog::List1_Click()

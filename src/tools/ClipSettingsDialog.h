@@ -48,6 +48,7 @@ protected:
     QPushButton *confirmButton() const { return bConfirm; }
 
     bool Form_KeyDown(const QKeyEvent &event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Form_Load();

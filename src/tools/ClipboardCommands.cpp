@@ -14,10 +14,9 @@ using namespace Qt::StringLiterals;
 
 void FrmSettingsEdit::ExportSettingsToClipboard()
 {
+    // The dialog ends the busy pointer once it has filled its list and shows.
     MousePointer::busy();
     state.ExportList = BuildExportList(SettingTexts(), state.Catalogue, state.Layout);
-    MousePointer::normal();
-
     FrmExportSettings(state, prompts, this).exec();
     if (state.ExportCancelled != 0)
         return;
@@ -34,12 +33,11 @@ void FrmSettingsEdit::ImportSettingsFromClipboard()
 
     MousePointer::busy();
     state.ImportList = ParseClipboardSettings(text, state.Catalogue);
-    MousePointer::normal();
     if (state.ImportList.size() <= 1) {
+        MousePointer::normal();
         prompts.information(u"Clipboard does not contain valid settings to import"_s);
         return;
     }
-
     FrmImportSettings(state, prompts, this).exec();
     if (state.ImportCancelled != 0)
         return;

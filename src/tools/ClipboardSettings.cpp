@@ -56,6 +56,13 @@ QString ClipSettingLine(const ClipSetting &setting)
     return setting.Section + u':' + setting.Key + u':' + setting.Value;
 }
 
+QString ClipSettingListLine(const ClipSetting &setting)
+{
+    constexpr qsizetype Listed = 1000;
+    const QString line = ClipSettingLine(setting);
+    return line.size() > Listed ? line.first(Listed) + u"..."_s : line;
+}
+
 QString ClipboardSettingsText(const std::vector<ClipSetting> &list)
 {
     QString text;

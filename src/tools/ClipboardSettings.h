@@ -17,8 +17,11 @@ std::vector<ClipSetting> BuildExportList(const SettingValues &values,
                                          const MasterCatalogue &catalogue,
                                          const LayoutTables &layout);
 
-// "Section:Key:Value", as the dialogs list it and the clipboard carries it.
+// "Section:Key:Value", as the clipboard carries it.
 QString ClipSettingLine(const ClipSetting &setting);
+// The line as the dialogs list it: a line longer than 1000 characters shows
+// its first 1000 and "...", since laying out a huge line would stall the list.
+QString ClipSettingListLine(const ClipSetting &setting);
 
 // The selected entries of a 1-based list, each line followed by CR LF;
 // empty when none is selected.

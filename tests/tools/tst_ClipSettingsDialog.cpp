@@ -1,6 +1,7 @@
 #include "ClipboardSettings.h"
 #include "FrmExportSettings.h"
 #include "FrmImportSettings.h"
+#include "MousePointer.h"
 #include "ScriptedPrompts.h"
 #include "TestCatalogue.h"
 #include "TestFiles.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void shouldLeaveTheChosenLinesInTheList();
     void shouldCloseAsCancelled_data();
     void shouldCloseAsCancelled();
+    void shouldComeUpBusyUntilShownWithAHugeLineShortened();
+    void shouldShowASixDigitCounterWhole();
 };
 
 void tst_ClipSettingsDialog::shouldOpenWithEveryLineSelected_data()
@@ -271,6 +274,39 @@ void tst_ClipSettingsDialog::shouldCloseAsCancelled()
     QCOMPARE(state.ExportCancelled, 1);
     QVERIFY(!selectedFlags(state.ExportList).contains(true));
     QVERIFY(prompts.shown.isEmpty());
+}
+
+void tst_ClipSettingsDialog::shouldComeUpBusyUntilShownWithAHugeLineShortened()
+{
+    ModMain state = dialogState();
+    const QString huge(100000, u'x');
+    state.ImportList[2].Value = huge;
+    ScriptedPrompts prompts;
+
+    MousePointer::busy();
+    FrmImportSettings dialog(state, prompts);
+    QVERIFY(MousePointer::isBusy());
+    QVERIFY(showActive(&dialog));
+    QVERIFY(!MousePointer::isBusy());
+
+    const QString line = u"Bomb:BombSafety:"_s + huge;
+    QCOMPARE(dialog.List1->item(1)->text(), line.first(1000) + u"..."_s);
+    QCOMPARE(dialog.List1->item(0)->text(), u"Bomb:BombDamageLevel:1"_s);
+    QCOMPARE(state.ImportList[2].Value, huge);
+}
+
+void tst_ClipSettingsDialog::shouldShowASixDigitCounterWhole()
+{
+    ModMain state = dialogState();
+    ScriptedPrompts prompts;
+    FrmImportSettings dialog(state, prompts);
+    const QRect counter = dialog.Label1->geometry();
+
+    QVERIFY(dialog.Label1->fontMetrics().horizontalAdvance(u"Selected: 196800/196800"_s) <=
+            counter.width());
+    QCOMPARE(dialog.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(counter.right(), 228 + 118 - 1); // the designed right edge
+    QVERIFY(counter.left() > dialog.bSelectNone->geometry().right());
 }
 
 QTEST_MAIN(tst_ClipSettingsDialog)

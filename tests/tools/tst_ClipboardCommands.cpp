@@ -82,6 +82,7 @@ private Q_SLOTS:
     void shouldWriteTheChosenValuesAsOneChange();
     void shouldMarkAndRecomputeEvenForIdenticalValues();
     void shouldChangeNothingWhenImportIsCancelled();
+    void shouldImportAHugeValueWhole();
 };
 
 void tst_ClipboardCommands::shouldLeaveTheClipboardAloneWhenExportIsCancelled_data()
@@ -334,6 +335,28 @@ void tst_ClipboardCommands::shouldChangeNothingWhenImportIsCancelled()
     QCOMPARE(fixture.state.ImportCancelled, 1);
     QVERIFY(snapshot(editor) == before);
     QVERIFY(fixture.prompts.shown.isEmpty());
+}
+
+void tst_ClipboardCommands::shouldImportAHugeValueWhole()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    QVERIFY(editor);
+    const QString huge(100000, u'x');
+    setClipboardText(u"Notes:SettingName:"_s + huge + u"\n"_s);
+
+    bool opened = false;
+    QString listed;
+    whenDialogOpens(this, opened, [&listed](ClipSettingsDialog &dialog) {
+        listed = dialog.List1->item(0)->text();
+        confirmButton(dialog)->click();
+    });
+    editor->ImportSettingsFromClipboard();
+
+    QVERIFY(opened);
+    QVERIFY(listed.endsWith(u"x..."_s)); // shortened in the list only
+    QCOMPARE(editor->Text1(SettingName)->text(), huge);
+    QVERIFY(!MousePointer::isBusy());
 }
 
 QTEST_MAIN(tst_ClipboardCommands)

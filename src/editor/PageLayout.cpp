@@ -1,5 +1,7 @@
 #include "PageLayout.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,6 +27,15 @@ constexpr int GridTop = 80;
 constexpr int RowPitch = 20;
 constexpr int PairGap = 3; // between label and field, and between columns
 constexpr int LabelDrop = 3;
+
+// Far beyond any screen, yet small enough that the toolkit's own sums on a
+// widget's place and size stay within int.
+constexpr qint64 FarthestPlace = 1 << 20;
+
+int placeCoordinate(qint64 coordinate)
+{
+    return int(std::clamp(coordinate, -FarthestPlace, FarthestPlace));
+}
 
 bool isGeneralPage(int pageCode)
 {
@@ -106,8 +117,9 @@ int GetShipNumber(int index, const MasterCatalogue &catalogue)
 {
     if (index < 1 || index > SettingCount)
         return 0;
-    const int ship = shipOfPage(catalogue.MasterSettings[index].Page);
-    return ship >= 1 && ship <= ShipCount ? ship : 0;
+    // The catalogue's Page is loaded unchecked: it is compared before any sum.
+    const qint32 page = catalogue.MasterSettings[index].Page;
+    return page >= PageCode::FirstShip && page <= PageCode::LastShip ? shipOfPage(page) : 0;
 }
 
 QString SettingCaption(const MasterSetting &entry)
@@ -135,10 +147,13 @@ int ShipSettingNumbers::of(const QString &caption) const
 
 GridPlace GridPlacement(int row, int column, int labelWidth, int fieldWidth)
 {
-    const int pitch = fieldWidth + labelWidth + PairGap;
-    const int x = pitch * (column - 1);
-    const int y = GridTop + RowPitch * (row - 1);
-    return {QPoint(x, y + LabelDrop), QPoint(x + labelWidth + PairGap, y)};
+    // Row and column come from the catalogue unchecked: computed wide and
+    // kept within reach, a damaged entry only misplaces its pair.
+    const qint64 pitch = qint64(fieldWidth) + labelWidth + PairGap;
+    const qint64 x = pitch * (qint64(column) - 1);
+    const qint64 y = GridTop + RowPitch * (qint64(row) - 1);
+    return {QPoint(placeCoordinate(x), placeCoordinate(y + LabelDrop)),
+            QPoint(placeCoordinate(x + labelWidth + PairGap), placeCoordinate(y))};
 }
 
 bool AllShipsToolApplies(int field)

@@ -43,6 +43,7 @@ private:
 
 // The grid rule: pitch = fieldWidth + labelWidth + 3; x = pitch * (column - 1);
 // y = 80 + 20 * (row - 1); label at (x, y + 3), field at (x + labelWidth + 3, y).
+// Any row and column give a defined place; one beyond 2^20 pixels is held there.
 struct GridPlace {
     QPoint label;
     QPoint field;

@@ -1,4 +1,6 @@
 #include "EditorFixture.h"
+#include "MasterCatalogueLoader.h"
+#include "MasterFileRecord.h"
 #include "PairLabel.h"
 #include "SettingField.h"
 #include "ShipAverages.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void shouldTabThroughTheFieldsInKeyboardOrder();
     void shouldLetShortcutsAndAccessKeysThroughAField_data();
     void shouldLetShortcutsAndAccessKeysThroughAField();
+    void shouldEditUnderACatalogueWithExtremePageAndColumn();
 };
 
 void tst_FrmSettingsEdit::shouldShowEachPairOnExactlyOnePage()
@@ -466,6 +470,35 @@ void tst_FrmSettingsEdit::shouldLetShortcutsAndAccessKeysThroughAField()
         QCOMPARE(editor->PagAct, int(PageCode::FirstShip));
     fixture.window->mFile->close();
     QCOMPARE(box->text(), u"750"_s);
+}
+
+void tst_FrmSettingsEdit::shouldEditUnderACatalogueWithExtremePageAndColumn()
+{
+    // A copy of mset.dat whose record 1 has its Page and Column at the ends of
+    // their range: the arithmetic on them must stay defined (the sanitizer
+    // build aborts otherwise).
+    QByteArray bytes = FileBytes(QString::fromUtf8(TAVRIN_MSET_DAT));
+    QCOMPARE(bytes.size(), MasterFile::FileSize);
+    MasterFileRecord record = MasterFileRecord::fromBytes(bytes.constData());
+    record.Page = std::numeric_limits<qint32>::min();
+    record.Column = std::numeric_limits<qint32>::max();
+    bytes.replace(0, MasterFileRecord::Size, record.toBytes());
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(u"mset.dat"_s);
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    ModMain state = TestModMain();
+    QVERIFY(LoadMasterCatalogue(damaged, state.Catalogue).ok());
+    QCOMPARE(state.Catalogue.MasterSettings[SettingName].Page, record.Page);
+
+    MainWindowFixture fixture(state);
+    FrmSettingsEdit *editor = fixture.open();
+    QVERIFY(editor);
+    editor->Text1(SettingName)->setText(u"Renamed"_s);
+
+    QVERIFY(editor->SwChanges);
+    QVERIFY(editor->Text1(SettingName)->x() > editor->width()); // misplaced, nothing worse
 }
 
 QTEST_MAIN(tst_FrmSettingsEdit)

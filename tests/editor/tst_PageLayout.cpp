@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -227,6 +228,8 @@ void tst_PageLayout::shouldGiveShipNumberByPage_data()
     QTest::newRow("Page decides, not section") << 5 << setPage(5, 11) << 8;
     QTest::newRow("Page 3") << 286 << setPage(286, 3) << 0;
     QTest::newRow("Page 12") << 286 << setPage(286, 12) << 0;
+    QTest::newRow("Page at its lowest")
+        << 286 << setPage(286, std::numeric_limits<qint32>::min()) << 0;
     QTest::newRow("index 0") << 0 << CatalogueChange() << 0;
     QTest::newRow("index 961") << 961 << CatalogueChange() << 0;
     QTest::newRow("index 1044") << 1044 << CatalogueChange() << 0;
@@ -305,6 +308,11 @@ void tst_PageLayout::shouldPlacePairsOnTheGrid_data()
     QTest::newRow("row 28, column 2")
         << 28 << 2 << 196 << 57 << QPoint(256, 623) << QPoint(455, 620);
     QTest::newRow("other widths") << 3 << 3 << 100 << 50 << QPoint(306, 123) << QPoint(409, 120);
+    // A damaged catalogue's place is held far off the page instead of overflowing.
+    const int far = 1 << 20;
+    QTest::newRow("row and column at the ends of their range")
+        << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << 196 << 57
+        << QPoint(far, -far) << QPoint(far, -far);
 }
 
 void tst_PageLayout::shouldPlacePairsOnTheGrid()

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(qt6-base-dev cmake g++ ninja-build)
+# fonts-liberation2: the face the windows ask for first, so that they look the
+# same whatever other fonts the machine has.
+packages=(qt6-base-dev cmake g++ ninja-build fonts-liberation2)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

@@ -1,8 +1,9 @@
 #include "FrmAbout.h"
 
+#include "DesignColours.h"
 #include "DesignFont.h"
+#include "DesignFrame.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,17 +26,13 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent)
     setObjectName(u"FrmAbout"_s);
     setWindowTitle(u"About"_s);
     setFixedSize(403, 113);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, DialogBackground);
-    setPalette(background);
+    setFont(DesignFont(8.25));
+    setPalette(DesignPalette());
     setAutoFillBackground(true);
 
-    auto *Frame1 = new QFrame(this);
+    auto *Frame1 = new DesignFrame(this);
     Frame1->setObjectName(u"Frame1"_s);
-    Frame1->setFrameShape(QFrame::Box);
     Frame1->setGeometry(8, 6, 387, 101);
-    Frame1->setPalette(background);
-    Frame1->setAutoFillBackground(true);
 
     aboutLabel(Frame1, u"Label1"_s, u"Tavrin 1.1 - Settings editor for subgame 1.34.14"_s, 9.75,
                {10, 10, 370, 22});

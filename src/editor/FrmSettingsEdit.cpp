@@ -1,5 +1,6 @@
 #include "FrmSettingsEdit.h"
 
+#include "DesignColours.h"
 #include "DesignFont.h"
 #include "KeyFilters.h"
 #include "MDIForm1.h"
@@ -35,7 +36,6 @@ constexpr int LabelWidth = 196;
 constexpr int LabelHeight = 13;
 constexpr int FieldWidth = 57;
 constexpr int FieldHeight = 19;
-const QColor AverageFieldBackground(232, 232, 232);
 
 struct PageButtonDesign {
     const char *name;
@@ -70,6 +70,7 @@ FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
 {
     setObjectName(u"FrmSettingsEdit"_s);
     setFont(DesignFont(8.25));
+    setPalette(DesignPalette());
     setWindowIcon(QIcon(ShipPicture(1)));
     Form_Load();
 }
@@ -99,8 +100,8 @@ void FrmSettingsEdit::Form_Load()
     lRemark->setWordWrap(true);
     lRemark->setTextFormat(Qt::PlainText);
     lRemark->setFont(DesignFont(8.25, true));
-    QPalette remarkColour = lRemark->palette();
-    remarkColour.setColor(QPalette::WindowText, QColor(0, 0, 64));
+    QPalette remarkColour = DesignPalette();
+    remarkColour.setColor(QPalette::WindowText, RemarkTextColour);
     lRemark->setPalette(remarkColour);
 
     createPageButtons();
@@ -128,8 +129,7 @@ void FrmSettingsEdit::Form_Load()
         placePair(index, entry);
     }
 
-    QPalette averageColours = palette();
-    averageColours.setColor(QPalette::Base, AverageFieldBackground);
+    const QPalette averageColours = LockedBoxPalette();
     for (int n = 1; n <= ShipSettingCount; ++n) {
         const int index = FirstAverageField - 1 + n;
         createPair(index, pages[PageCode::AverageShip]);
@@ -254,8 +254,10 @@ SettingValues FrmSettingsEdit::SettingTexts() const
 
 void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
 {
-    if (fields[Index]->text() != text)
-        fields[Index]->setText(text);
+    if (fields[Index]->text() == text)
+        return;
+    fields[Index]->setText(text);
+    fields[Index]->setCursorPosition(0);
 }
 
 void FrmSettingsEdit::UpdateCaption()

@@ -60,6 +60,10 @@ public:
     void UpdateCaption();
     // The texts of the 960 setting fields, by setting index.
     SettingValues SettingTexts() const;
+    // The program's write into a field: a text equal to the field's is no
+    // change; any other runs the field's change handling unless SwLoading is
+    // set, and the field shows the value from its start.
+    void SetFieldText(int Index, const QString &text);
 
     // The controls, by their index in the window.
     SettingField *Text1(int Index) const { return fields[Index]; }
@@ -107,7 +111,6 @@ private:
     QString ShipPercentagePiece(int field, int number) const;
     QString ShipFieldTooltip(int field, int number) const;
     QString FieldText(int Index) const;
-    void SetFieldText(int Index, const QString &text);
 
     QString WriteSettingsFile(const QString &FileName);
 

@@ -2,8 +2,13 @@
 
 #include "FieldEvents.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+constexpr int SmallestPixelSize = 8;
+} // namespace
 
 PairLabel::PairLabel(int index, FieldEvents &events, QWidget *parent)
     : QWidget(parent), index(index), events(events)
@@ -15,7 +20,28 @@ void PairLabel::setText(const QString &text)
     if (caption == text)
         return;
     caption = text;
+    fitCaption();
     update();
+}
+
+void PairLabel::resizeEvent(QResizeEvent *)
+{
+    fitCaption();
+}
+
+void PairLabel::fitCaption()
+{
+    QFont fitted = parentWidget()->font();
+    if (QFontMetrics(fitted).horizontalAdvance(caption) <= width()) {
+        setFont(QFont()); // the window's own
+        return;
+    }
+    int pixelSize = QFontInfo(fitted).pixelSize();
+    do
+        fitted.setPixelSize(--pixelSize);
+    while (pixelSize > SmallestPixelSize &&
+           QFontMetrics(fitted).horizontalAdvance(caption) > width());
+    setFont(fitted);
 }
 
 void PairLabel::paintEvent(QPaintEvent *)

@@ -1,10 +1,10 @@
 #include "ClipSettingsDialog.h"
 
 #include "ClipboardSettings.h"
+#include "DesignFrame.h"
 #include "MousePointer.h"
 #include "Prompts.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,7 +16,7 @@ ClipSettingsDialog::ClipSettingsDialog(const Wording &wording, std::vector<ClipS
     : ToolDialog(wording.caption, QSize(369, 481), parent), list(list), cancelled(cancelled),
       prompts(prompts), noneSelected(wording.noneSelected)
 {
-    Frame1 = new QGroupBox(wording.frameCaption, this);
+    Frame1 = new DesignFrame(this, wording.frameCaption);
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(6, 9, 358, 407);
 

@@ -1,13 +1,12 @@
 #include "FrmEditAlphanum.h"
 
-#include "DesignFont.h"
+#include "DesignFrame.h"
 #include "FrmSettingsEdit.h"
 #include "KeyFilters.h"
 #include "ModMain.h"
 #include "SettingField.h"
 #include "TrimSpaces.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -29,16 +28,13 @@ FrmEditAlphanum::FrmEditAlphanum(FrmSettingsEdit &editor, const ModMain &state, 
     setObjectName(u"FrmEditAlphanum"_s);
 
     // Created in keyboard order: tSetting, Accept, Cancel.
-    Frame1 = new QGroupBox(this);
+    Frame1 = new DesignFrame(this, {}, DesignFrame::CaptionWeight::Bold);
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(7, 5, 739, 54);
-    // Bold is for the caption; the box inside sets its own font.
-    Frame1->setFont(DesignFont(8.25, true));
 
     tSetting = new SettingField(0, *this, Frame1);
     tSetting->setObjectName(u"tSetting"_s);
     tSetting->setGeometry(9, 21, 719, 19);
-    tSetting->setFont(DesignFont(8.25));
     // Only typing is limited; a longer value from the field is shown whole.
     tSetting->setMaxLength(std::numeric_limits<int>::max());
     tSetting->setTypingLimit(ValueTypingLimit);
@@ -80,7 +76,7 @@ void FrmEditAlphanum::Text1_KeyPress(int, qint16 &KeyAscii)
 void FrmEditAlphanum::bAccept_Click()
 {
     // The field's own change handling marks the document and updates its average.
-    editor.Text1(SettingIndex)->setText(tSetting->text());
+    editor.SetFieldText(SettingIndex, tSetting->text());
     accept();
 }
 

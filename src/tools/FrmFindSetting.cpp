@@ -1,12 +1,12 @@
 #include "FrmFindSetting.h"
 
+#include "DesignFrame.h"
 #include "ModMain.h"
 #include "Prompts.h"
 #include "SettingField.h"
 #include "TrimSpaces.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int FindTextLimit = 40;
-
-QCheckBox *checkBox(const QString &name, const QString &caption, int top, QWidget *parent)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(9, top, 101, 13);
-    return box;
-}
 
 qint32 boxValue(const QCheckBox *box)
 {
@@ -38,7 +30,7 @@ FrmFindSetting::FrmFindSetting(ModMain &state, Prompts &prompts, QWidget *parent
     setObjectName(u"FrmFindSetting"_s);
 
     // Created in keyboard order: tFind, the three boxes, Find, Close.
-    Frame1 = new QGroupBox(this);
+    Frame1 = new DesignFrame(this);
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(5, -1, 302, 141);
 
@@ -51,12 +43,12 @@ FrmFindSetting::FrmFindSetting(ModMain &state, Prompts &prompts, QWidget *parent
     tFind->setGeometry(50, 19, 232, 19);
     tFind->setMaxLength(FindTextLimit);
 
-    Frame2 = new QGroupBox(u"Search"_s, Frame1);
+    Frame2 = new DesignFrame(Frame1, u"Search"_s);
     Frame2->setObjectName(u"Frame2"_s);
     Frame2->setGeometry(19, 48, 113, 83);
-    chGroup = checkBox(u"chGroup"_s, u"Setting Section"_s, 17, Frame2);
-    chName = checkBox(u"chName"_s, u"Setting Key"_s, 40, Frame2);
-    chRemark = checkBox(u"chRemark"_s, u"Setting Remark"_s, 63, Frame2);
+    chGroup = ToolCheckBox(Frame2, u"chGroup"_s, u"Setting Section"_s, {9, 17, 101, 13});
+    chName = ToolCheckBox(Frame2, u"chName"_s, u"Setting Key"_s, {9, 40, 101, 13});
+    chRemark = ToolCheckBox(Frame2, u"chRemark"_s, u"Setting Remark"_s, {9, 63, 101, 13});
 
     bFind = ToolButton(Frame1, u"bFind"_s, u"&Find"_s, {155, 54, 127, 30});
     bClose = ToolButton(Frame1, u"bClose"_s, u"&Close"_s, {155, 100, 127, 30});

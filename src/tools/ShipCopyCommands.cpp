@@ -3,7 +3,6 @@
 #include "FrmCopyShipSettings.h"
 #include "FrmSwapShipSettings.h"
 #include "ModMain.h"
-#include "SettingField.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ template <typename Change> void changeShipTexts(FrmSettingsEdit &editor, Change 
     SettingValues texts = editor.SettingTexts();
     change(texts);
     for (int index = 1; index <= SettingCount; ++index)
-        if (editor.Text1(index)->text() != texts[index])
-            editor.Text1(index)->setText(texts[index]);
+        editor.SetFieldText(index, texts[index]);
     editor.SwLoading = false;
     editor.SwChanges = true;
     editor.UpdateCaption();

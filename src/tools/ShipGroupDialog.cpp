@@ -1,10 +1,10 @@
 #include "ShipGroupDialog.h"
 
+#include "DesignFrame.h"
 #include "LayoutTables.h"
 #include "Prompts.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -49,13 +49,13 @@ ShipGroupDialog::ShipGroupDialog(const Design &design, Prompts &prompts, QWidget
     Label1 = listLabel(this, u"Label1"_s, design.originLabel, {17, 12, 98, 13});
     Label2 = listLabel(this, u"Label2"_s, design.otherLabel, {153, 12, 98, 13});
 
-    Frame1 = new QGroupBox(design.frame, this);
+    Frame1 = new DesignFrame(this, design.frame);
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(7, 171, 254, 137);
     for (int i = 0; i < int(std::size(CheckTops)); ++i) {
-        auto *box = new QCheckBox(QString::fromLatin1(ShipGroupCaptions[i]), Frame1);
-        box->setObjectName(u"Check1_%1"_s.arg(i));
-        box->setGeometry(8, CheckTops[i], 241, 13);
+        QCheckBox *box =
+            ToolCheckBox(Frame1, u"Check1_%1"_s.arg(i), QString::fromLatin1(ShipGroupCaptions[i]),
+                         {8, CheckTops[i], 241, 13});
         // "All Settings" is ticked at opening, so the six groups are greyed out.
         box->setChecked(i == 0);
         box->setEnabled(i == 0);
@@ -77,6 +77,10 @@ ShipGroupDialog::ShipGroupDialog(const Design &design, Prompts &prompts, QWidget
         chain(box);
     chain(actionButton);
     chain(bCancel);
+    // Without a current item, a list that takes the focus would make its
+    // first ship the current one and draw it as if chosen.
+    List1->setCurrentIndex({});
+    List2->setCurrentIndex({});
     List1->setFocus();
 }
 

@@ -1,9 +1,14 @@
 #include "ToolDialog.h"
 
+#include "DesignColours.h"
 #include "DesignFont.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place)
@@ -14,6 +19,16 @@ QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+QCheckBox *ToolCheckBox(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    const int tickHeight = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+    box->setGeometry(place.x(), place.y(), place.width(), std::max(place.height(), tickHeight));
+    return box;
+}
+
 ToolDialog::ToolDialog(const QString &caption, const QSize &clientSize, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -22,10 +37,7 @@ ToolDialog::ToolDialog(const QString &caption, const QSize &clientSize, QWidget 
     setFixedSize(clientSize);
     setModal(true);
     setFont(DesignFont(8.25));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, DialogBackground);
-    colours.setColor(QPalette::Base, Qt::white);
-    setPalette(colours);
+    setPalette(DesignPalette());
     setAutoFillBackground(true);
 }
 

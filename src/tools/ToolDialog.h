@@ -2,11 +2,17 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QKeyEvent;
 class QPushButton;
 
 // A push button of a tool dialog, named and placed.
 QPushButton *ToolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place);
+// A check box of a tool dialog, named and placed at its design's top left. It is
+// at least as high as the style's tick square, which a box of the design's
+// height would cut at the bottom.
+QCheckBox *ToolCheckBox(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place);
 
 // The common frame of the tools' dialogs: a fixed client area, the tools'

@@ -1,7 +1,9 @@
 #include "frmEditShipsValue.h"
 
 #include "AllShipsValues.h"
+#include "DesignColours.h"
 #include "DesignFont.h"
+#include "DesignFrame.h"
 #include "FrmSettingsEdit.h"
 #include "KeyFilters.h"
 #include "ModMain.h"
@@ -10,7 +12,6 @@
 #include "ShipAverages.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,7 +26,6 @@ namespace {
 constexpr int AverageBox = ShipCount;
 constexpr int RowPitch = 20;
 constexpr int TypingLimit = 10;
-const QColor LockedBackground(232, 232, 232);
 
 QString rowCaption(int box)
 {
@@ -37,6 +37,13 @@ int twipsToPixels(qint32 twips, qint32 twipsPerPixel)
     return int(std::lround(double(twips) / twipsPerPixel));
 }
 
+// A value the program puts in a box shows from its start.
+void showValue(SettingField *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 } // namespace
 
 frmEditShipsValue::frmEditShipsValue(FrmSettingsEdit &editor, ModMain &state, QWidget *parent)
@@ -45,14 +52,11 @@ frmEditShipsValue::frmEditShipsValue(FrmSettingsEdit &editor, ModMain &state, QW
 {
     setObjectName(u"frmEditShipsValue"_s);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new DesignFrame(this, {}, DesignFrame::CaptionWeight::Bold);
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(7, 7, 221, 256);
-    // Bold is for the caption; the controls inside set their own fonts.
-    Frame1->setFont(DesignFont(8.25, true));
 
     // Created in tab order: the nine boxes, Previous, Next, Close.
-    const QFont plain = DesignFont(8.25);
     for (int k = 0; k <= AverageBox; ++k) {
         const int top = RowPitch * k;
         auto *label = new QLabel(rowCaption(k), Frame1);
@@ -64,7 +68,6 @@ frmEditShipsValue::frmEditShipsValue(FrmSettingsEdit &editor, ModMain &state, QW
         auto *box = new SettingField(k, *this, Frame1);
         box->setObjectName(u"Text1_%1"_s.arg(k));
         box->setGeometry(82, 24 + top, 57, 19);
-        box->setFont(plain);
         // Only typing is limited; a longer text from the editor is shown whole.
         box->setMaxLength(std::numeric_limits<int>::max());
         if (k != AverageBox)
@@ -76,7 +79,6 @@ frmEditShipsValue::frmEditShipsValue(FrmSettingsEdit &editor, ModMain &state, QW
             auto *percentage = new QLabel(Frame1);
             percentage->setObjectName(u"lAvg_%1"_s.arg(k));
             percentage->setGeometry(143, 27 + top, 76, 11);
-            percentage->setFont(plain);
             percentage->setTextFormat(Qt::PlainText);
             lAvg.append(percentage);
         }
@@ -112,9 +114,7 @@ void frmEditShipsValue::Form_Activate()
 {
     SettingField *average = Text1[AverageBox];
     average->setReadOnly(true);
-    QPalette colours = average->palette();
-    colours.setColor(QPalette::Base, LockedBackground);
-    average->setPalette(colours);
+    average->setPalette(LockedBoxPalette());
 
     ReadShipsValues(NumShipSetting);
 
@@ -187,7 +187,7 @@ void frmEditShipsValue::Text1_Change(int)
     // finds the same text and so changes nothing more.
     const QString averageText = AllShipsAverageText(shipBoxTexts());
     if (Text1[AverageBox]->text() != averageText)
-        Text1[AverageBox]->setText(averageText);
+        showValue(Text1[AverageBox], averageText);
     showPercentages();
 }
 
@@ -217,7 +217,7 @@ void frmEditShipsValue::ReadShipsValues(int n)
     SwFilling = true;
     WarbirdIndex = editor.GetWarbirdSettingIndex(n);
     for (int k = 0; k < ShipCount; ++k)
-        Text1[k]->setText(editor.Text1(shipField(k))->text());
+        showValue(Text1[k], editor.Text1(shipField(k))->text());
 
     // The average field is the one whose label shows the setting's Key; of
     // several, the last.
@@ -225,7 +225,7 @@ void frmEditShipsValue::ReadShipsValues(int n)
     for (int j = 1; j <= ShipSettingCount; ++j) {
         const int averageField = state.Layout.ShipSettingIdx[AverageShipNumber][j].Index;
         if (editor.Label1(averageField)->text() == key)
-            Text1[AverageBox]->setText(editor.Text1(averageField)->text());
+            showValue(Text1[AverageBox], editor.Text1(averageField)->text());
     }
     showPercentages();
 
@@ -242,10 +242,6 @@ void frmEditShipsValue::ReadShipsValues(int n)
 void frmEditShipsValue::WriteShipsValues()
 {
     // Nothing is checked here: saving validates the fields.
-    for (int k = 0; k < ShipCount; ++k) {
-        SettingField *field = editor.Text1(shipField(k));
-        const QString text = Text1[k]->text();
-        if (field->text() != text)
-            field->setText(text);
-    }
+    for (int k = 0; k < ShipCount; ++k)
+        editor.SetFieldText(shipField(k), Text1[k]->text());
 }

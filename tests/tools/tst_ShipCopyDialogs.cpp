@@ -207,7 +207,8 @@ void tst_ShipCopyDialogs::shouldOpenWithNoShipAndOnlyAllSettingsTicked()
             QCOMPARE(box->isChecked(), i == 0);
             QCOMPARE(box->isEnabled(), i == 0);
         }
-        QCOMPARE(dialog.Check1(6)->geometry(), QRect(8, 115, 241, 13));
+        QCOMPARE(dialog.Check1(6)->pos(), QPoint(8, 115));
+        QCOMPARE(dialog.Check1(6)->width(), 241);
         auto *actionButton = dialog.findChild<QPushButton *>(action);
         QVERIFY(actionButton);
         QCOMPARE(actionButton->text(), actionCaption);

@@ -12,8 +12,8 @@ public:
     // hidden file; an empty line names none), skipping the others; a missing or unreadable file
     // leaves the list empty. Does not rewrite the file.
     void load(const QString &strRecentFile);
-    // The list part of AddRecentFile: an entry equal when both are lower-cased moves to the top
-    // with the new capitals; otherwise the new path goes on top and the eighth entry drops out.
+    // The list part of AddRecentFile: an entry that names the same file (SameFile) moves to the
+    // top in the new spelling; otherwise the new path goes on top and the eighth entry drops out.
     // An empty path is ignored, since an empty entry would end the list.
     void add(const QString &strFile);
     // SaveRecentFiles: one line per entry, each ended by CR LF. Returns false when the file

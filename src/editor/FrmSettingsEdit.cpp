@@ -476,6 +476,11 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
     return {};
 }
 
+QSize FrmSettingsEdit::sizeHint() const
+{
+    return {DesignWidth, DesignHeight};
+}
+
 void FrmSettingsEdit::closeEvent(QCloseEvent *event)
 {
     if (SwChanges) {

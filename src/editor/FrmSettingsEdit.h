@@ -71,6 +71,10 @@ public:
     QLabel *lTitle;
     QLabel *lRemark;
 
+    // The design size of the client area: the normal size of the window, so
+    // that a cascaded or restored window shows its page.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

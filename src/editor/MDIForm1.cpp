@@ -5,6 +5,7 @@
 #include "ModMain.h"
 #include "MousePointer.h"
 #include "Prompts.h"
+#include "SameFile.h"
 #include "ShipPictures.h"
 #include "SplitFileList.h"
 
@@ -179,7 +180,7 @@ void MDIForm1::createWindowMenu()
     mWindowItems = itemGroup(mWindow);
 
     connect(mMaximizeAll, &QAction::triggered, this, &MDIForm1::mMaximizeAll_Click);
-    connect(mCascade, &QAction::triggered, area, &QMdiArea::cascadeSubWindows);
+    connect(mCascade, &QAction::triggered, this, &MDIForm1::mCascade_Click);
     connect(mTileHorizontal, &QAction::triggered, this, &MDIForm1::mTileHorizontal_Click);
     connect(mTileVertical, &QAction::triggered, this, &MDIForm1::mTileVertical_Click);
     connect(mArrangeIcons, &QAction::triggered, this, &MDIForm1::mArrangeIcons_Click);
@@ -239,14 +240,14 @@ void MDIForm1::mOpenFile_Click()
 
 QString MDIForm1::OpenEditor(const QString &strFile)
 {
-    const QString wanted = strFile.toLower();
     for (int slot = 1; slot < int(EditorUsed.size()); ++slot) {
-        if (!EditorUsed[slot] || Editors[slot]->strFile.toLower() != wanted)
+        if (!EditorUsed[slot] || !SameFile(Editors[slot]->strFile, strFile))
             continue;
         MousePointer::normal();
+        // The window reads its own file, whatever spelling led to it.
         if (prompter.askYesNo(strFile +
                               u" is already being edited\r\n\r\nDo you want to reload it?"_s))
-            Editors[slot]->OpenFile(strFile);
+            Editors[slot]->OpenFile(Editors[slot]->strFile);
         activateEditor(slot);
         return {};
     }
@@ -391,6 +392,19 @@ QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
 
 } // namespace
 
+void MDIForm1::mCascade_Click()
+{
+    area->cascadeSubWindows();
+    // The cascade gives every window its normal size even where the frame is
+    // smaller; one common size keeps the whole of every window in the frame.
+    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
+    QSize room = area->viewport()->size();
+    for (const QMdiSubWindow *window : windows)
+        room = room.boundedTo(area->viewport()->size() - QSize(window->x(), window->y()));
+    for (QMdiSubWindow *window : windows)
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
+
 void MDIForm1::mTileHorizontal_Click()
 {
     tile(Qt::Vertical);
@@ -449,8 +463,10 @@ void MDIForm1::updateWindowList()
         QString caption = window->windowTitle().replace(u"[*][*]"_s, u"[*]"_s);
         caption.replace(u'&', u"&&"_s);
         QAction *item = mWindow->addAction(u"&%1 %2"_s.arg(i + 1).arg(caption));
-        item->setCheckable(true);
-        item->setChecked(window == area->activeSubWindow());
+        // Only the active window carries a mark.
+        const bool active = window == area->activeSubWindow();
+        item->setCheckable(active);
+        item->setChecked(active);
         connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (window)
                 area->setActiveSubWindow(window);

@@ -104,6 +104,7 @@ private:
     void mCloseAll_Click();
     void mExit_Click();
     void mMaximizeAll_Click();
+    void mCascade_Click();
     void mTileHorizontal_Click();
     void mTileVertical_Click();
     // Tiles the open windows one above the other (Qt::Vertical) or side by side.

@@ -1,5 +1,7 @@
 #include "RecentFileList.h"
 
+#include "SameFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,10 +51,8 @@ void RecentFileList::add(const QString &strFile)
 {
     if (strFile.isEmpty())
         return;
-    const QString lowered = strFile.toLower();
-    const auto found =
-        std::find_if(RecentFiles.cbegin(), RecentFiles.cend(),
-                     [&](const QString &entry) { return entry.toLower() == lowered; });
+    const auto found = std::find_if(RecentFiles.cbegin(), RecentFiles.cend(),
+                                    [&](const QString &entry) { return SameFile(entry, strFile); });
     if (found != RecentFiles.cend())
         RecentFiles.remove(found - RecentFiles.cbegin());
     else if (RecentFiles.size() == Capacity)

@@ -13,8 +13,8 @@ public:
     // leaves the list empty. A line that is not valid in the encoding of file names is read as
     // Latin-1. Does not rewrite the file.
     void load(const QString &strRecentFile);
-    // The list part of AddRecentFile: an entry equal when both are lower-cased moves to the top
-    // with the new capitals; otherwise the new path goes on top and the eighth entry drops out.
+    // The list part of AddRecentFile: an entry that names the same file (SameFile) moves to the
+    // top in the new spelling; otherwise the new path goes on top and the eighth entry drops out.
     // An empty path is ignored, since an empty entry would end the list.
     void add(const QString &strFile);
     // SaveRecentFiles: one line per entry in the encoding of the system's file names (UTF-8 on

@@ -23,6 +23,10 @@ struct SettingsFileWrite {
     QString message(const QString &path) const;
 };
 
-// Replaces the file's content with the bytes, or on any failure leaves the
-// earlier file byte for byte as it was.
+// Replaces the file's content with the bytes; an existing file keeps its
+// owner, group and mode. The file is replaced whole, so that a failure leaves
+// it byte for byte as it was, except where a new file could not keep what the
+// old one is: a file with more than one name, in a folder that takes no new
+// file, or whose owner and group this process cannot give a new file. Such a
+// file is written in place, and a failure part-way leaves it cut short.
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes);

@@ -19,12 +19,31 @@ QStringList SplitFileList(const QString &strNames)
     return Files;
 }
 
+namespace {
+
+// The deepest folder that holds every path, in the form QFileInfo::path() gives.
+QString commonFolder(const QStringList &paths)
+{
+    QString folder = QFileInfo(paths.first()).absolutePath();
+    const auto holds = [&folder](const QString &path) {
+        const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+        return path.startsWith(prefix);
+    };
+    for (const QString &path : paths)
+        while (!holds(QFileInfo(path).absoluteFilePath()) && folder != QFileInfo(folder).path())
+            folder = QFileInfo(folder).path();
+    return folder;
+}
+
+} // namespace
+
 QString JoinFileList(const QStringList &paths)
 {
     if (paths.size() == 1)
         return QDir::toNativeSeparators(paths.first());
-    QString strNames = QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath());
+    const QString folder = commonFolder(paths);
+    QString strNames = QDir::toNativeSeparators(folder);
     for (const QString &path : paths)
-        strNames += QChar(u'\0') + QFileInfo(path).fileName();
+        strNames += QChar(u'\0') + QDir::toNativeSeparators(QDir(folder).relativeFilePath(path));
     return strNames;
 }

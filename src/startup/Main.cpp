@@ -5,9 +5,15 @@
 #include "ModMain.h"
 #include "Prompts.h"
 
+#include <csignal>
+
 std::unique_ptr<MDIForm1> Main(const StartupEnvironment &environment, ModMain &state,
                                Prompts &prompts)
 {
+    // A save that reaches the file-size limit then fails with its message,
+    // instead of ending the program and losing every unsaved window.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     state.Screen = MeasureScreen(environment.screenWidthPx, environment.screenHeightPx,
                                  environment.logicalDpiX, environment.logicalDpiY);
     const QString question = SmallScreenQuestion(state.Screen);

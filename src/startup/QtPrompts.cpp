@@ -89,6 +89,27 @@ void startFrom(QFileDialog &dialog, const QString &fileName)
         dialog.selectFile(info.fileName());
 }
 
+// Qt's save dialog takes a name in a folder that does not exist; this one
+// takes only a path in an existing folder and otherwise stays open.
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const QString folder = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).path();
+        if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
+                                                 "correct directory name was given.")
+                                     .arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 PromptAnswer QtPrompts::message(const QString &title, PromptIcon icon, PromptButtons buttons,
@@ -128,7 +149,7 @@ OpenDialogResult QtPrompts::openDialog(const OpenDialogRequest &request)
 
 SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    SaveFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     setUpFilters(dialog, request.filterIndex);

@@ -1,8 +1,10 @@
 #include "EditorFixture.h"
 #include "MousePointer.h"
 #include "SettingField.h"
+#include "SettingsFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -105,16 +107,33 @@ QList<QAction *> fileDependentItems(const MDIForm1 &window)
     return items;
 }
 
-// The window list that the Window menu shows below its own items.
-QStringList windowList(MDIForm1 &window)
+// The items of the window list that the Window menu shows below its own items.
+QList<QAction *> windowListItems(MDIForm1 &window)
 {
     Q_EMIT window.mWindow->aboutToShow();
-    QStringList captions;
     const QList<QAction *> actions = window.mWindow->actions();
+    QList<QAction *> items;
     for (QAction *action : actions.mid(actions.indexOf(window.mArrangeIcons) + 1))
         if (!action->isSeparator())
-            captions.append(action->text());
+            items.append(action);
+    return items;
+}
+
+QStringList windowList(MDIForm1 &window)
+{
+    QStringList captions;
+    for (const QAction *item : windowListItems(window))
+        captions.append(item->text());
     return captions;
+}
+
+// Another name of the same file: a symbolic link beside it.
+QString linkTo(const QString &path)
+{
+    const QString link = QFileInfo(path).path() + u"/link to "_s + QFileInfo(path).fileName();
+    if (!QFile::link(path, link))
+        qFatal("cannot link %s", qPrintable(path));
+    return link;
 }
 
 QAction *windowListItem(MDIForm1 &window, const QString &caption)
@@ -141,6 +160,8 @@ private Q_SLOTS:
     void shouldAskToReloadBeforeRefusingAtTheLimit();
     void shouldOfferToReloadAFileAlreadyOpen_data();
     void shouldOfferToReloadAFileAlreadyOpen();
+    void shouldKeepFilesWhoseNamesDifferInCaseApart_data();
+    void shouldKeepFilesWhoseNamesDifferInCaseApart();
     void shouldDiscardTheWindowOfARefusedFile();
     void shouldRememberTheOpenDialogsNameAndFilter_data();
     void shouldRememberTheOpenDialogsNameAndFilter();
@@ -155,6 +176,9 @@ private Q_SLOTS:
 
     void shouldRedrawTheShownPageWhenAnEditorIsActivatedAgain();
     void shouldMaximizeEveryWindowAndActivateTheActiveEditor();
+    void shouldGiveARestoredWindowItsDesignSize();
+    void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data();
+    void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame();
     void shouldListTheOpenEditorsInTheWindowMenu();
 };
 
@@ -349,7 +373,7 @@ void tst_MDIForm1::shouldAskToReloadBeforeRefusingAtTheLimit()
     openEditors(fixture, 7);
     const QString eighth = settingsFile(fixture, u"eighth.set"_s);
     const QString ninth = settingsFile(fixture, u"ninth.set"_s);
-    const QString third = fixture.path(u"FILE3.SET"_s);
+    const QString third = linkTo(fixture.path(u"file3.set"_s));
     fixture.prompts.answers.enqueue(PromptAnswer::No);
 
     chooseInOpen(fixture, {eighth, third, ninth});
@@ -370,17 +394,18 @@ void tst_MDIForm1::shouldAskToReloadBeforeRefusingAtTheLimit()
 void tst_MDIForm1::shouldOfferToReloadAFileAlreadyOpen_data()
 {
     QTest::addColumn<PromptAnswer>("answer");
-    QTest::addColumn<bool>("otherCase"); // a reload must read an existing spelling
-    QTest::addColumn<bool>("refused");   // the file is empty by now
-    QTest::newRow("No, other capitals") << PromptAnswer::No << true << false;
+    QTest::addColumn<bool>("throughLink"); // asked for by another name of the file
+    QTest::addColumn<bool>("refused");     // the file is empty by now
+    QTest::newRow("No, through a link") << PromptAnswer::No << true << false;
     QTest::newRow("Yes") << PromptAnswer::Yes << false << false;
-    QTest::newRow("Yes, the reader refuses") << PromptAnswer::Yes << false << true;
+    QTest::newRow("Yes, the reader refuses the window's own path")
+        << PromptAnswer::Yes << true << true;
 }
 
 void tst_MDIForm1::shouldOfferToReloadAFileAlreadyOpen()
 {
     QFETCH(PromptAnswer, answer);
-    QFETCH(bool, otherCase);
+    QFETCH(bool, throughLink);
     QFETCH(bool, refused);
 
     MainWindowFixture fixture;
@@ -394,7 +419,7 @@ void tst_MDIForm1::shouldOfferToReloadAFileAlreadyOpen()
     onDisk[RewardPoints] = u"42"_s;
     const QString path =
         refused ? emptyFile(fixture, u"zone.set"_s) : settingsFile(fixture, u"zone.set"_s, onDisk);
-    const QString asked = otherCase ? fixture.path(u"ZONE.SET"_s) : path;
+    const QString asked = throughLink ? linkTo(path) : path;
     fixture.prompts.answers.enqueue(answer);
 
     chooseInOpen(fixture, {asked});
@@ -417,6 +442,49 @@ void tst_MDIForm1::shouldOfferToReloadAFileAlreadyOpen()
     QCOMPARE(editor->SwChanges, !reloaded);
     QCOMPARE(editor->windowTitle(), reloaded ? path : path + u" *"_s);
     QCOMPARE(cancelledOpen(fixture).fileName, asked);
+}
+
+void tst_MDIForm1::shouldKeepFilesWhoseNamesDifferInCaseApart_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("small letters first") << u"zone.set"_s << u"ZONE.set"_s;
+    QTest::newRow("capitals first") << u"ZONE.set"_s << u"zone.set"_s;
+}
+
+void tst_MDIForm1::shouldKeepFilesWhoseNamesDifferInCaseApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MainWindowFixture fixture;
+    MDIForm1 &window = *fixture.window;
+    const QStringList names{first, second};
+    QList<FrmSettingsEdit *> editors;
+    for (int i = 0; i < 2; ++i) {
+        SettingValues values = DefaultValues();
+        values[RewardPoints] = QString::number(i + 1);
+        chooseInOpen(fixture, {settingsFile(fixture, names[i], values)});
+        editors.append(window.Editors[window.ActiveEditor]);
+    }
+
+    QCOMPARE(fixture.prompts.texts(), QStringList());
+    QCOMPARE(window.OpenEditors, 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(editors[i]->strFile, fixture.path(names[i]));
+        QCOMPARE(editors[i]->Text1(RewardPoints)->text(), QString::number(i + 1));
+        QCOMPARE(window.RecentFiles().entries().at(1 - i), fixture.path(names[i]));
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        editors[i]->Text1(RewardPoints)->setText(QString::number(10 + i));
+        window.activateEditor(editors[i]->NumEditor);
+        window.mSavefile->trigger();
+    }
+    for (int i = 0; i < 2; ++i) {
+        SettingValues values = DefaultValues();
+        values[RewardPoints] = QString::number(10 + i);
+        QCOMPARE(FileBytes(fixture.path(names[i])), SettingsFileBytes(values, TestCatalogue()));
+    }
 }
 
 void tst_MDIForm1::shouldDiscardTheWindowOfARefusedFile()
@@ -714,6 +782,53 @@ void tst_MDIForm1::shouldMaximizeEveryWindowAndActivateTheActiveEditor()
         QVERIFY(showsMaximizedWhenActive(window, window.Editors[slot]));
 }
 
+void tst_MDIForm1::shouldGiveARestoredWindowItsDesignSize()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    QVERIFY(subWindow(editor)->isMaximized());
+
+    subWindow(editor)->showNormal();
+
+    QCOMPARE(editor->size(), QSize(1024, 768));
+    QVERIFY(fixture.window->mdiArea()->viewport()->rect().contains(subWindow(editor)->geometry()));
+}
+
+void tst_MDIForm1::shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("designSize"); // room for the design size
+    QTest::newRow("room for the design size") << QSize(1200, 900) << true;
+    QTest::newRow("a smaller frame") << QSize(900, 600) << false;
+}
+
+void tst_MDIForm1::shouldCascadeWindowsOfTheDesignSizeInsideTheFrame()
+{
+    QFETCH(QSize, frame);
+    QFETCH(bool, designSize);
+    MainWindowFixture fixture;
+    MDIForm1 &window = *fixture.window;
+    window.resize(frame);
+    openEditors(fixture, 3);
+
+    window.mCascade->trigger();
+
+    const QRect area = window.mdiArea()->viewport()->rect();
+    QList<QPoint> places;
+    for (int slot = 1; slot <= 3; ++slot) {
+        FrmSettingsEdit *editor = window.Editors[slot];
+        QVERIFY(!subWindow(editor)->isMaximized());
+        QVERIFY2(area.contains(subWindow(editor)->geometry()), qPrintable(editor->strFile));
+        QCOMPARE(subWindow(editor)->size(), subWindow(window.Editors[1])->size());
+        if (designSize)
+            QCOMPARE(editor->size(), QSize(1024, 768));
+        else
+            QVERIFY(editor->width() > 800 && editor->height() > 400);
+        QVERIFY(!places.contains(subWindow(editor)->pos()));
+        places.append(subWindow(editor)->pos());
+    }
+}
+
 void tst_MDIForm1::shouldListTheOpenEditorsInTheWindowMenu()
 {
     MainWindowFixture fixture;
@@ -728,11 +843,24 @@ void tst_MDIForm1::shouldListTheOpenEditorsInTheWindowMenu()
     QVERIFY2(listed[1].endsWith(second->strFile), qPrintable(listed[1]));
     QCOMPARE(windowList(window).size(), 2); // built afresh each time
 
+    // Only the active window carries a mark; the others have no box either.
+    const auto marks = [&window] {
+        QList<bool> checkable;
+        for (const QAction *item : windowListItems(window)) {
+            checkable.append(item->isCheckable());
+            if (item->isChecked() != item->isCheckable())
+                return QList<bool>();
+        }
+        return checkable;
+    };
+    QCOMPARE(marks(), QList<bool>({false, true}));
+
     QAction *item = windowListItem(window, first->windowTitle());
     QVERIFY(item);
     item->trigger();
     QCOMPARE(window.ActiveEditor, 1);
     QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(first));
+    QCOMPARE(marks(), QList<bool>({true, false}));
 
     subWindow(second)->close();
     listed = windowList(window);

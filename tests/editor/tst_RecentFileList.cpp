@@ -85,18 +85,20 @@ void tst_RecentFileList::shouldPutAddedPathOnTop_data()
     QTest::newRow("into empty list") << QStringList() << fresh << QStringList{fresh};
     QTest::newRow("new path onto partial list")
         << eight.first(3) << fresh << QStringList{fresh} + eight.first(3);
-    QTest::newRow("position 3 with other capitals")
-        << eight << u"/Z/a3.SET"_s
-        << QStringList{u"/Z/a3.SET"_s} + eight.first(3) + eight.sliced(4);
-    QTest::newRow("position 0 with other capitals")
-        << eight << u"/z/a0.set"_s << QStringList{u"/z/a0.set"_s} + eight.sliced(1);
+    QTest::newRow("position 3 spelled another way")
+        << eight << u"/z/./A3.set"_s
+        << QStringList{u"/z/./A3.set"_s} + eight.first(3) + eight.sliced(4);
+    QTest::newRow("position 0 spelled another way")
+        << eight << u"/z/sub/../A0.set"_s << QStringList{u"/z/sub/../A0.set"_s} + eight.sliced(1);
+    QTest::newRow("position 3 in other capitals is another file")
+        << eight << u"/Z/a3.SET"_s << QStringList{u"/Z/a3.SET"_s} + eight.first(7);
     QTest::newRow("position 7 again drops nothing")
         << eight << eight.at(7) << QStringList{eight.at(7)} + eight.first(7);
     QTest::newRow("ninth different path drops position 7")
         << eight << fresh << QStringList{fresh} + eight.first(7);
     QTest::newRow("Latin-1 capitals")
         << QStringList{u"/z/Été.set"_s, eight.at(0)} << u"/z/éTÉ.set"_s
-        << QStringList{u"/z/éTÉ.set"_s, eight.at(0)};
+        << QStringList{u"/z/éTÉ.set"_s, u"/z/Été.set"_s, eight.at(0)};
     QTest::newRow("empty path ignored") << eight << QString() << eight;
 }
 

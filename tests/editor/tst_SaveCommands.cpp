@@ -4,6 +4,7 @@
 #include "QtPrompts.h"
 #include "SettingField.h"
 #include "SettingsFileWriter.h"
+#include "WhenModal.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,16 +65,6 @@ QString openingError(const QString &path)
     return u"Error opening file: "_s + path + u"\r\n\r\n"_s;
 }
 
-// Calls `handle` with the next modal window once it has come up.
-void whenModal(QObject *context, const std::function<void(QWidget *)> &handle)
-{
-    QTimer::singleShot(20, context, [context, handle] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            handle(modal);
-        else
-            whenModal(context, handle);
-    });
-}
 } // namespace
 
 class tst_SaveCommands : public QObject {
@@ -491,9 +480,7 @@ void tst_SaveCommands::shouldFocusTheBadFieldAfterTheRealMessageAndSaveBehindThe
 
     QString text;
     QString title;
-    whenModal(this, [&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
+    WhenModal<QMessageBox>(this, [&](QMessageBox *box) {
         text = box->text();
         title = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return);
@@ -518,7 +505,7 @@ void tst_SaveCommands::shouldFocusTheBadFieldAfterTheRealMessageAndSaveBehindThe
 
     editor->Text1(BombSafety)->setText(u"0"_s);
     QString notice;
-    whenModal(this, [&](QWidget *modal) { notice = modal->objectName(); });
+    WhenModal<QWidget>(this, [&](QWidget *modal) { notice = modal->objectName(); });
     QElapsedTimer saving;
     saving.start();
     window.mSavefile->trigger();

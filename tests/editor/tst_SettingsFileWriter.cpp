@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "SettingsFileReader.h"
 #include "SettingsFileWriter.h"
 #include "TestCatalogue.h"
@@ -8,9 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -42,41 +44,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Writes in a child process, so that a size limit or another user set up by
-// `prepare` does not reach the test itself. The child reports the outcome
-// through a pipe: the failure as one byte, then the description.
+// `prepare` does not reach the test itself. The child reports the outcome: the
+// failure as one byte, then the description.
 SettingsFileWrite writeInChild(const QString &path, const QByteArray &bytes, bool (*prepare)(),
                                bool *prepared)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        qFatal("cannot create a pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        QByteArray report(1, ChildCannotPrepare);
-        if (prepare()) {
-            const SettingsFileWrite write = WriteSettingsFileBytes(path, bytes);
-            report = char('0' + int(write.failure)) + write.errorDescription.toUtf8();
-        }
-        qsizetype sent = 0;
-        while (sent < report.size()) {
-            const ssize_t count =
-                ::write(channel[1], report.constData() + sent, size_t(report.size() - sent));
-            if (count <= 0)
-                break;
-            sent += count;
-        }
-        _exit(0);
-    }
-    close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, count);
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-
+    const ChildOutcome child = RunInChild([&] {
+        if (!prepare())
+            return QByteArray(1, ChildCannotPrepare);
+        const SettingsFileWrite write = WriteSettingsFileBytes(path, bytes);
+        return char('0' + int(write.failure)) + write.errorDescription.toUtf8();
+    });
+    const QByteArray &report = child.report;
     *prepared = !report.isEmpty() && report.at(0) != ChildCannotPrepare;
     if (!*prepared)
         return {};
@@ -93,13 +72,41 @@ bool limitFileSize()
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+constexpr uid_t Nobody = 65534; // and its group nogroup
+
 // Permissions do not stop the superuser, so a root child becomes nobody.
 bool becomeUnprivileged()
 {
     if (geteuid() != 0)
         return true;
-    const uid_t nobody = 65534;
-    return setgid(nobody) == 0 && setuid(nobody) == 0;
+    return setgid(Nobody) == 0 && setuid(Nobody) == 0;
+}
+
+bool stayAsYouAre()
+{
+    return true;
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        qFatal("cannot look at %s", qPrintable(path));
+    return status;
+}
+
+bool setMode(const QString &path, mode_t mode)
+{
+    return chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A folder inside the temporary one that every account may enter.
+QString sharedFolder(const QTemporaryDir &root)
+{
+    const QString folder = root.filePath(u"shared"_s);
+    if (!QDir(root.path()).mkdir(u"shared"_s) || !setMode(root.path(), 0755))
+        qFatal("cannot make %s", qPrintable(folder));
+    return folder;
 }
 
 } // namespace
@@ -113,7 +120,10 @@ private Q_SLOTS:
     void shouldReadBackWhatItWrote();
     void shouldRefuseATargetItCannotOpen_data();
     void shouldRefuseATargetItCannotOpen();
-    void shouldKeepTheOldFileInAReadOnlyFolder();
+    void shouldKeepWhatTheFileIsBesideItsContent_data();
+    void shouldKeepWhatTheFileIsBesideItsContent();
+    void shouldRefuseAFileItMayNotWrite_data();
+    void shouldRefuseAFileItMayNotWrite();
     void shouldKeepTheOldFileWhenTheDiskIsFull();
 };
 
@@ -237,33 +247,97 @@ void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen()
     QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
 }
 
-void tst_SettingsFileWriter::shouldKeepTheOldFileInAReadOnlyFolder()
+void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
 {
+    QTest::addColumn<uint>("owner"); // also the group
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<bool>("secondName");
+    QTest::addColumn<bool>("byNobody");
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("another account's file, replaced by the superuser")
+        << uint(Nobody) << 0600u << 0755u << false << false << false;
+    QTest::newRow("a file with a second name") << 0u << 0640u << 0755u << true << false << true;
+    QTest::newRow("another account's file, saved by one who cannot hand a file over")
+        << 0u << 0666u << 0777u << false << true << true;
+    QTest::newRow("a writable file in a folder that takes no new file")
+        << 0u << 0666u << 0555u << false << true << true;
+}
+
+void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
+{
+    QFETCH(uint, owner);
+    QFETCH(uint, mode);
+    QFETCH(uint, folderMode);
+    QFETCH(bool, secondName);
+    QFETCH(bool, byNobody);
+    QFETCH(bool, inPlace);
+    if (geteuid() != 0)
+        QSKIP("only the superuser can give files to other accounts");
     QTemporaryDir root;
-    const QString folder = root.filePath(u"locked"_s);
-    QVERIFY(QDir(root.path()).mkdir(u"locked"_s));
+    const QString folder = sharedFolder(root);
+    const QString path = folder + u"/zone.set"_s;
+    const QString otherName = folder + u"/other.set"_s;
+    QVERIFY(writeFile(path, "S:K:old:*\r\n"_ba));
+    QVERIFY(chown(QFile::encodeName(path).constData(), owner, owner) == 0);
+    QVERIFY(setMode(path, mode));
+    if (secondName)
+        QVERIFY(link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(otherName).constData()) == 0);
+    QVERIFY(setMode(folder, folderMode));
+    const struct stat before = statusOf(path);
+    const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
+
+    bool prepared = false;
+    const SettingsFileWrite write =
+        writeInChild(path, bytes, byNobody ? becomeUnprivileged : stayAsYouAre, &prepared);
+    QVERIFY(prepared);
+
+    QVERIFY2(write.ok(), qPrintable(write.message(path)));
+    QCOMPARE(fileContent(path), bytes);
+    const struct stat after = statusOf(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    QStringList names{u"zone.set"_s};
+    if (secondName) {
+        QCOMPARE(fileContent(otherName), bytes);
+        names.prepend(u"other.set"_s);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), names);
+}
+
+void tst_SettingsFileWriter::shouldRefuseAFileItMayNotWrite_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::newRow("in a folder that takes new files") << 0777u;
+    QTest::newRow("in a folder that takes no new file") << 0555u;
+}
+
+void tst_SettingsFileWriter::shouldRefuseAFileItMayNotWrite()
+{
+    QFETCH(uint, folderMode);
+    QTemporaryDir root;
+    const QString folder = sharedFolder(root);
     const QString path = folder + u"/old.set"_s;
     const QByteArray old = "S:K:old:*\r\n"_ba;
     QVERIFY(writeFile(path, old));
-    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const auto everyone = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    // The file itself stays writable: only the folder refuses new files.
-    QVERIFY(QFile::setPermissions(path, readable | QFile::WriteOwner | QFile::WriteGroup |
-                                            QFile::WriteOther));
-    QVERIFY(QFile::setPermissions(folder, everyone));
-    QVERIFY(QFile::setPermissions(root.path(), everyone | QFile::WriteOwner));
+    QVERIFY(setMode(path, 0444));
+    QVERIFY(setMode(folder, folderMode));
 
     bool prepared = false;
     const SettingsFileWrite write = writeInChild(
         path, SettingsFileBytes(defaultValues(), TestCatalogue()), becomeUnprivileged, &prepared);
-    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+    setMode(folder, 0755);
     if (!prepared)
-        QSKIP("cannot run the write without the right to write into the folder");
+        QSKIP("cannot run the write without the right to write the file");
 
     QCOMPARE(int(write.failure), int(Failure::Open));
-    QVERIFY(!write.errorDescription.isEmpty());
+    QCOMPARE(write.errorDescription, qt_error_string(EACCES));
     QCOMPARE(write.message(path),
-             u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
+             u"Error opening file: "_s + path + u"\r\n\r\n"_s + qt_error_string(EACCES));
     QCOMPARE(fileContent(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.set"_s});
 }

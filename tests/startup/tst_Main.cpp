@@ -1,11 +1,18 @@
+#include "ChildProcess.h"
+#include "FrmSettingsEdit.h"
 #include "MDIForm1.h"
 #include "Main.h"
 #include "ModMain.h"
 #include "ScriptedPrompts.h"
+#include "TestFiles.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +26,7 @@ private Q_SLOTS:
     void shouldShowTheMainWindowWithTheOptionsAndTables();
     void shouldLayOutTheShipPages_data();
     void shouldLayOutTheShipPages();
+    void shouldReportASaveThatReachesTheFileSizeLimit();
 
 private:
     static StartupEnvironment environment(int width, int height, const QString &folder)
@@ -144,6 +152,38 @@ void tst_Main::shouldLayOutTheShipPages()
     QFETCH(int, index);
     const LayoutTables tables;
     QCOMPARE(tables.ShipSettingIdx[ship][number].Index, index);
+}
+
+void tst_Main::shouldReportASaveThatReachesTheFileSizeLimit()
+{
+    QTemporaryDir folder;
+    const QString path = WriteSettingsFileFixture(folder.path(), u"zone.set"_s, DefaultValues());
+    const QByteArray before = FileBytes(path);
+
+    // The limit and whatever it does to the program stay in the child.
+    const ChildOutcome child = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ScriptedPrompts prompts;
+        ModMain state;
+        const auto window = Main(environment(1280, 1024, programFolder()), state, prompts);
+        if (!window || !window->OpenEditor(path).isEmpty())
+            return QByteArray("cannot open");
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1000;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return QByteArray("cannot limit");
+        const QString status = window->Editors[window->ActiveEditor]->SaveFile();
+        return (status + u'\n' + prompts.texts().join(u'\n')).toUtf8();
+    });
+
+    QVERIFY2(child.exited, qPrintable(u"ended by signal %1"_s.arg(child.signal)));
+    if (child.report == "cannot limit")
+        QSKIP("cannot limit the size of files");
+    const QString description = qt_error_string(EFBIG);
+    QCOMPARE(QString::fromUtf8(child.report), description + u'\n' + u"Error writing in file: "_s +
+                                                  path + u"\r\n\r\n"_s + description);
+    QCOMPARE(FileBytes(path), before);
 }
 
 QTEST_MAIN(tst_Main)

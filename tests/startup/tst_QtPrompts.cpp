@@ -1,0 +1,93 @@
+#include "EditorFixture.h"
+#include "QtPrompts.h"
+#include "WhenModal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Types a name into the file dialog's name box and presses Enter.
+void typeName(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    QVERIFY(edit);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+// The file dialogs as the user meets them.
+class tst_QtPrompts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shouldOpenFilesChosenInTwoFoldersWhereTheyAre();
+    void shouldRefuseToSaveIntoAMissingFolderAndStayOpen();
+};
+
+void tst_QtPrompts::shouldOpenFilesChosenInTwoFoldersWhereTheyAre()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"sub"_s));
+    const QString sub = folder.filePath(u"sub"_s);
+    const QString inner = WriteSettingsFileFixture(sub, u"inner.set"_s, DefaultValues());
+    const QString jackpot =
+        WriteSettingsFileFixture(folder.path(), u"jackpot.set"_s, DefaultValues());
+    // A namesake in the other folder, which must not open in its place.
+    WriteSettingsFileFixture(sub, u"jackpot.set"_s, DefaultValues());
+    ModMain state = TestModMain();
+    QtPrompts prompts(state);
+    MDIForm1 window(state, prompts, folder.path());
+    window.show();
+
+    WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        typeName(dialog, u"\"sub/inner.set\" \"jackpot.set\""_s);
+    });
+    window.mOpenFile->trigger();
+
+    QCOMPARE(window.OpenEditors, 2);
+    QCOMPARE(window.Editors[1]->strFile, inner);
+    QCOMPARE(window.Editors[2]->strFile, jackpot);
+}
+
+void tst_QtPrompts::shouldRefuseToSaveIntoAMissingFolderAndStayOpen()
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(u"missing"_s);
+    ModMain state = TestModMain();
+    QtPrompts prompts(state);
+
+    QString title;
+    QString warning;
+    bool stayedOpen = false;
+    WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        WhenModal<QMessageBox>(this, [&](QMessageBox *box) {
+            title = box->windowTitle();
+            warning = box->text();
+            box->accept();
+        });
+        typeName(dialog, u"missing/zone.set"_s);
+        stayedOpen = QApplication::activeModalWidget() == dialog;
+        typeName(dialog, u"zone.set"_s);
+    });
+    const SaveDialogResult chosen = prompts.saveDialog({u"Save As"_s, QString(), 0});
+
+    QCOMPARE(title, u"Save As"_s);
+    QCOMPARE(warning, missing + u"\nDirectory not found.\n"
+                                u"Please verify the correct directory name was given."_s);
+    QVERIFY(stayedOpen);
+    QVERIFY(chosen.accepted);
+    QCOMPARE(chosen.fileName, folder.filePath(u"zone.set"_s));
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+QTEST_MAIN(tst_QtPrompts)
+#include "tst_QtPrompts.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+
+// How a child process of RunInChild ended.
+struct ChildOutcome {
+    bool exited = false; // it returned from its work, rather than being ended by a signal
+    int signal = 0;      // the signal that ended it, if one did
+    QByteArray report;   // what its work returned
+};
+
+// Runs `work` in a forked child process, so that a size limit, another account
+// or a signal that it meets does not reach the test, and hands back what the
+// work returned.
+ChildOutcome RunInChild(const std::function<QByteArray()> &work);

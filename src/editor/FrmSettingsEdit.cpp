@@ -65,8 +65,9 @@ QString escapedForTitle(const QString &text)
 
 FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
     : mainWindow(mainWindow), state(mainWindow.state()), prompts(mainWindow.prompts()),
-      shipSettingNumbers(mainWindow.shipSettingNumbers()), fields(FieldCount + 1, nullptr),
-      labels(FieldCount + 1, nullptr)
+      shipSettingNumbers(mainWindow.shipSettingNumbers()), texts(FieldCount + 1),
+      tooltips(FieldCount + 1), pageMembers(state.Catalogue, state.Layout),
+      fields(FieldCount + 1, nullptr), labels(FieldCount + 1, nullptr)
 {
     setObjectName(u"FrmSettingsEdit"_s);
     setFont(DesignFont(8.25));
@@ -105,43 +106,10 @@ void FrmSettingsEdit::Form_Load()
 
     createPageButtons();
 
-    // The focus chain follows the order of creation, so creating the setting
-    // fields in keyboard order gives them their tab order; a keyboard order that
-    // misses a setting leaves it at the end.
-    const LayoutTables &layout = state.Layout;
-    const MasterCatalogue &catalogue = state.Catalogue;
-    for (int n = 1; n <= SettingCount; ++n) {
-        const int index = catalogue.TabOrder[n];
-        if (index >= 1 && index <= SettingCount && !fields[index])
-            createPair(index, pages[PageOfField(index, layout)]);
-    }
-    for (int index = 1; index <= SettingCount; ++index)
-        if (!fields[index])
-            createPair(index, pages[PageOfField(index, layout)]);
-    for (int index = 1; index <= SettingCount; ++index) {
-        const MasterSetting &entry = catalogue.MasterSettings[index];
-        const QString tooltip = SettingTooltip(entry);
-        labels[index]->setToolTip(tooltip);
-        fields[index]->setToolTip(tooltip);
-        labels[index]->setText(SettingCaption(entry));
-        fields[index]->setTypingLimit(entry.MaxLength);
-        placePair(index, entry);
-    }
-
-    QPalette averageColours = palette();
-    averageColours.setColor(QPalette::Base, AverageFieldBackground);
-    for (int n = 1; n <= ShipSettingCount; ++n) {
-        const int index = FirstAverageField - 1 + n;
-        createPair(index, pages[PageCode::AverageShip]);
-        const MasterSetting &warbird = catalogue.MasterSettings[layout.ShipSettingIdx[1][n].Index];
-        placePair(index, warbird);
-        labels[index]->setText(warbird.Key);
-        fields[index]->setPalette(averageColours);
-        fields[index]->setReadOnly(true);
-        const QString tooltip = SettingTooltip(warbird);
-        labels[index]->setToolTip(tooltip);
-        fields[index]->setToolTip(tooltip);
-    }
+    // The pairs themselves are built with their page; until then a pair is its
+    // text and tooltip.
+    for (int index = 1; index <= FieldCount; ++index)
+        tooltips[index] = SettingTooltip(PairEntry(index));
 }
 
 void FrmSettingsEdit::createPageButtons()
@@ -167,28 +135,72 @@ void FrmSettingsEdit::createPageButtons()
     }
 }
 
+void FrmSettingsEdit::buildPage(int pageCode)
+{
+    if (pageCode == PageCode::None || pageBuilt[pageCode])
+        return;
+    pageBuilt[pageCode] = true;
+    // New fields join the focus chain after the page buttons, in the order
+    // they are created. Tab stays within the editor's window and skips hidden
+    // fields, so pages built at different times do not disturb each other.
+    for (int index : pageMembers.inKeyboardOrder(pageCode))
+        createPair(index, pages[pageCode]);
+}
+
+const MasterSetting &FrmSettingsEdit::PairEntry(int Index) const
+{
+    const int entry = Index < FirstAverageField
+                          ? Index
+                          : state.Layout.ShipSettingIdx[1][Index - FirstAverageField + 1].Index;
+    return state.Catalogue.MasterSettings[entry];
+}
+
 void FrmSettingsEdit::createPair(int Index, QWidget *page)
 {
+    const MasterSetting &entry = PairEntry(Index);
+    const GridPlace place = GridPlacement(entry.Row, entry.Column, LabelWidth, FieldWidth);
+    const bool average = Index >= FirstAverageField;
+
     auto *label = new PairLabel(Index, *this, page);
     label->setObjectName(u"Label1_%1"_s.arg(Index));
-    label->resize(LabelWidth, LabelHeight);
+    label->setGeometry(QRect(place.label, QSize(LabelWidth, LabelHeight)));
+    label->setText(average ? entry.Key : SettingCaption(entry));
+    label->setToolTip(tooltips[Index]);
     labels[Index] = label;
 
     auto *field = new SettingField(Index, *this, page);
     field->setObjectName(u"Text1_%1"_s.arg(Index));
-    field->resize(FieldWidth, FieldHeight);
+    field->setGeometry(QRect(place.field, QSize(FieldWidth, FieldHeight)));
     // The field's own limit would cut a longer value read from a file; typing
     // is limited by the setting's maximum length instead.
     field->setMaxLength(std::numeric_limits<int>::max());
-    connect(field, &QLineEdit::textChanged, this, [this, Index] { Text1_Change(Index); });
+    field->setToolTip(tooltips[Index]);
+    if (average) {
+        QPalette averageColours = field->palette();
+        averageColours.setColor(QPalette::Base, AverageFieldBackground);
+        field->setPalette(averageColours);
+        field->setReadOnly(true);
+    } else {
+        field->setTypingLimit(entry.MaxLength);
+    }
+    field->setText(texts[Index]);
+    connect(field, &QLineEdit::textChanged, this, [this, Index](const QString &text) {
+        texts[Index] = text;
+        Text1_Change(Index);
+    });
     fields[Index] = field;
 }
 
-void FrmSettingsEdit::placePair(int Index, const MasterSetting &entry)
+SettingField *FrmSettingsEdit::Text1(int Index)
 {
-    const GridPlace place = GridPlacement(entry.Row, entry.Column, LabelWidth, FieldWidth);
-    labels[Index]->move(place.label);
-    fields[Index]->move(place.field);
+    buildPage(pageMembers.pageOf(Index));
+    return fields[Index];
+}
+
+PairLabel *FrmSettingsEdit::Label1(int Index)
+{
+    buildPage(pageMembers.pageOf(Index));
+    return labels[Index];
 }
 
 void FrmSettingsEdit::bPag1_Click()
@@ -200,6 +212,7 @@ void FrmSettingsEdit::showPage(int pageCode)
 {
     if (PagAct == pageCode)
         return;
+    buildPage(pageCode);
     lRemark->clear();
     // The Spider page hides the other pages before it starts ignoring focus
     // events, so a focused field that disappears is handled as usual.
@@ -241,7 +254,7 @@ void FrmSettingsEdit::Form_Activate()
 
 QString FrmSettingsEdit::FieldText(int Index) const
 {
-    return fields[Index]->text();
+    return texts[Index];
 }
 
 SettingValues FrmSettingsEdit::SettingTexts() const
@@ -254,8 +267,31 @@ SettingValues FrmSettingsEdit::SettingTexts() const
 
 void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
 {
-    if (fields[Index]->text() != text)
-        fields[Index]->setText(text);
+    if (texts[Index] == text)
+        return;
+    if (fields[Index]) {
+        fields[Index]->setText(text); // the change comes back through textChanged
+        return;
+    }
+    texts[Index] = text;
+    Text1_Change(Index);
+}
+
+QString FrmSettingsEdit::LabelCaption(int Index) const
+{
+    if (labels[Index])
+        return labels[Index]->text();
+    const MasterSetting &entry = PairEntry(Index);
+    return Index >= FirstAverageField ? entry.Key : SettingCaption(entry);
+}
+
+void FrmSettingsEdit::SetPairToolTip(int Index, const QString &tooltip)
+{
+    tooltips[Index] = tooltip;
+    if (labels[Index]) {
+        labels[Index]->setToolTip(tooltip);
+        fields[Index]->setToolTip(tooltip);
+    }
 }
 
 void FrmSettingsEdit::UpdateCaption()
@@ -292,9 +328,7 @@ void FrmSettingsEdit::CalculateAverageShipPage()
     for (int s = 1; s <= ShipCount; ++s) {
         for (int n = 1; n <= ShipSettingCount; ++n) {
             const int field = state.Layout.ShipSettingIdx[s][n].Index;
-            const QString tooltip = ShipFieldTooltip(field, n);
-            labels[field]->setToolTip(tooltip);
-            fields[field]->setToolTip(tooltip);
+            SetPairToolTip(field, ShipFieldTooltip(field, n));
         }
     }
     SwLoading = false;
@@ -306,11 +340,10 @@ void FrmSettingsEdit::Text1_Change(int Index)
         return;
     if (GetShipNumber(Index, state.Catalogue) != 0) {
         // A caption that names no ship setting leaves the averages alone.
-        if (const int number = shipSettingNumbers.of(labels[Index]->text())) {
+        if (const int number = shipSettingNumbers.of(LabelCaption(Index))) {
             UpdateAverage(number);
             const QString tooltip = ShipFieldTooltip(Index, number);
-            labels[Index]->setToolTip(tooltip);
-            fields[Index]->setToolTip(tooltip);
+            SetPairToolTip(Index, tooltip);
             lRemark->setText(tooltip);
         }
     }
@@ -332,7 +365,7 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
 {
     if (SwPaging)
         return;
-    SettingField *field = fields[Index];
+    SettingField *field = Text1(Index);
     field->setSelection(0, int(field->text().size()));
     lRemark->clear();
 
@@ -341,7 +374,7 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
         if (!entry.Remark.isEmpty())
             lRemark->setText(RangePiece(entry) + entry.Remark);
     };
-    const int number = shipSettingNumbers.of(labels[Index]->text());
+    const int number = shipSettingNumbers.of(LabelCaption(Index));
     if (PagAct <= PageCode::General3) {
         if (Index <= SettingCount)
             rangeAndRemark(catalogue.MasterSettings[Index]);
@@ -388,12 +421,12 @@ void FrmSettingsEdit::Text1_DblClick(int)
 
 void FrmSettingsEdit::Label1_Click(int Index)
 {
-    fields[Index]->setFocus(Qt::MouseFocusReason);
+    Text1(Index)->setFocus(Qt::MouseFocusReason);
 }
 
 void FrmSettingsEdit::Label1_DblClick(int Index)
 {
-    fields[Index]->setFocus(Qt::MouseFocusReason);
+    Text1(Index)->setFocus(Qt::MouseFocusReason);
     Text1_DblClick(Index);
 }
 
@@ -456,7 +489,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
         ShowSettingPage(check.index);
         MousePointer::normal();
         prompts.critical(check.message);
-        fields[check.index]->setFocus(Qt::OtherFocusReason);
+        Text1(check.index)->setFocus(Qt::OtherFocusReason);
         return check.status;
     }
 

@@ -2,6 +2,7 @@
 
 #include "FieldEvents.h"
 #include "PageLayout.h"
+#include "PageMembers.h"
 #include "ShipGroups.h"
 
 #include <QWidget>
@@ -61,9 +62,10 @@ public:
     // The texts of the 960 setting fields, by setting index.
     SettingValues SettingTexts() const;
 
-    // The controls, by their index in the window.
-    SettingField *Text1(int Index) const { return fields[Index]; }
-    PairLabel *Label1(int Index) const { return labels[Index]; }
+    // The controls, by their index in the window. A page's pairs are built
+    // when it is first shown or when one of its controls is asked for.
+    SettingField *Text1(int Index);
+    PairLabel *Label1(int Index);
     QLabel *lTitle;
     QLabel *lRemark;
 
@@ -74,8 +76,11 @@ protected:
 private:
     void Form_Load();
     void createPageButtons();
+    void buildPage(int pageCode);
     void createPair(int Index, QWidget *page);
-    void placePair(int Index, const MasterSetting &entry);
+    // The catalogue entry whose place, caption and limits a pair takes: its
+    // own, or for an average pair the Warbird entry of its ship setting.
+    const MasterSetting &PairEntry(int Index) const;
 
     // Shows a page: the page operations of the twelve buttons.
     void showPage(int pageCode);
@@ -108,6 +113,8 @@ private:
     QString ShipFieldTooltip(int field, int number) const;
     QString FieldText(int Index) const;
     void SetFieldText(int Index, const QString &text);
+    QString LabelCaption(int Index) const;
+    void SetPairToolTip(int Index, const QString &tooltip);
 
     QString WriteSettingsFile(const QString &FileName);
 
@@ -120,12 +127,19 @@ private:
     bool SwActivated = false;
     bool SwPaging = false;
 
-    // Element 0 of each is unused: the controls are numbered 1..1044.
-    std::vector<SettingField *> fields;
+    // The document: the text of every field and the tooltip of every pair,
+    // numbered 1..1044 (element 0 unused). The pairs of a page that has not
+    // been built yet exist only here; a built field shows its text and hands
+    // every change of it back at once, so this stays the one current copy.
+    std::vector<QString> texts;
+    std::vector<QString> tooltips;
+    const PageMembers pageMembers;
+    std::vector<SettingField *> fields; // null until the page is built
     std::vector<PairLabel *> labels;
     // One container per page code 1..12, so a page switch hides one container
     // and shows another instead of hiding and showing every pair.
     std::array<QWidget *, PageCode::AverageShip + 1> pages{};
+    std::array<bool, PageCode::AverageShip + 1> pageBuilt{};
     std::array<QPushButton *, PageCode::AverageShip + 1> pageButtons{};
 
     // What the Save As dialog of this window keeps from one use to the next.

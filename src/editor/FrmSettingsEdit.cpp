@@ -75,16 +75,25 @@ FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
     Form_Load();
 }
 
+FrmSettingsEdit::~FrmSettingsEdit()
+{
+    // The page shown goes with the window's children; the others are ours.
+    for (QWidget *page : pages)
+        if (page && !page->parentWidget())
+            delete page;
+}
+
 void FrmSettingsEdit::Form_Load()
 {
     MousePointer::busy();
 
-    // Containers first, so that they lie below the buttons and titles.
+    // A page joins the window only while it is shown (showPage); its font is
+    // its own, so that leaving and joining changes nothing in its pairs.
     for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
-        pages[code] = new QWidget(this);
+        pages[code] = new QWidget;
         pages[code]->setObjectName(u"page%1"_s.arg(code));
+        pages[code]->setFont(font());
         pages[code]->setGeometry(0, 0, DesignWidth, DesignHeight);
-        pages[code]->hide();
     }
 
     lTitle = new QLabel(this);
@@ -219,10 +228,19 @@ void FrmSettingsEdit::showPage(int pageCode)
     const bool focusHandledWhileHiding = pageCode == PageCode::FirstShip + 2;
     if (!focusHandledWhileHiding)
         SwPaging = true;
-    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code)
-        if (code != pageCode)
-            pages[code]->hide();
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
+        if (code == pageCode || !pages[code]->parentWidget())
+            continue;
+        pages[code]->hide();
+        // Out of the window, a page's pairs are not among the widgets the
+        // frame goes through on every change of a window's state.
+        pages[code]->setParent(nullptr);
+    }
     SwPaging = true;
+    if (!pages[pageCode]->parentWidget()) {
+        pages[pageCode]->setParent(this);
+        pages[pageCode]->lower(); // below the buttons and titles
+    }
     pages[pageCode]->show();
     SwPaging = false;
     lTitle->setText(PageTitle(pageCode));

@@ -24,6 +24,7 @@ class FrmSettingsEdit : public QWidget, private FieldEvents {
     Q_OBJECT
 public:
     explicit FrmSettingsEdit(MDIForm1 &mainWindow);
+    ~FrmSettingsEdit() override;
 
     qint32 Text1_SelectedIndex = 0; // field that last got the focus
     qint32 PagAct = 0;              // page shown; 0 makes the next page operation redraw
@@ -137,7 +138,8 @@ private:
     std::vector<SettingField *> fields; // null until the page is built
     std::vector<PairLabel *> labels;
     // One container per page code 1..12, so a page switch hides one container
-    // and shows another instead of hiding and showing every pair.
+    // and shows another instead of hiding and showing every pair. Only the
+    // container shown is a child of the window.
     std::array<QWidget *, PageCode::AverageShip + 1> pages{};
     std::array<bool, PageCode::AverageShip + 1> pageBuilt{};
     std::array<QPushButton *, PageCode::AverageShip + 1> pageButtons{};

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void shouldHoldEveryPairOfAPageNeverShown();
     void shouldShowAChangeMadeBeforeItsPageWasShown();
     void shouldTabThroughAPageFirstShownAfterAnotherEditorOpened();
+    void shouldKeepTheButtonsAndTitleOverEveryPage();
 };
 
 void tst_FrmSettingsEdit::shouldShowEachPairOnExactlyOnePage()
@@ -449,6 +450,7 @@ void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
     QCOMPARE(box->geometry(), QRect(x + 199, y, 57, 19));
     QCOMPARE(editor->Label1(field)->geometry(), QRect(x, y + 3, 196, 13));
     QCOMPARE(box->isReadOnly(), field == AverageEnergy);
+    QCOMPARE(box->font(), editor->font());
 
     // Reaching the pair shows nothing and switches no page.
     QVERIFY(!box->isVisible());
@@ -486,13 +488,35 @@ void tst_FrmSettingsEdit::shouldTabThroughAPageFirstShownAfterAnotherEditorOpene
     pageButton(first, u"bAverageShip"_s)->setFocus();
 
     const MasterCatalogue &catalogue = fixture.state.Catalogue;
+    int last = 0;
     for (int n = 1; n <= SettingCount; ++n) {
         const int field = catalogue.TabOrder[n];
         if (field < 187 || field > 285)
             continue;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), first->Text1(field));
+        last = field;
     }
+    // Backwards from the first page button: the page's last field.
+    pageButton(first, u"bPag1"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), first->Text1(last));
+}
+
+void tst_FrmSettingsEdit::shouldKeepTheButtonsAndTitleOverEveryPage()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    for (const QString &page : {u"bPag2"_s, u"bWarbird"_s, u"bPag1"_s, u"bAverageShip"_s}) {
+        QTest::mouseClick(pageButton(editor, page), Qt::LeftButton);
+        QCOMPARE(editor->childAt(editor->lTitle->geometry().center()), editor->lTitle);
+    }
+    QTest::mouseClick(pageButton(editor, u"bPag3"_s), Qt::LeftButton);
+    QCOMPARE(editor->PagAct, 3);
+    QCOMPARE(editor->childAt(pageButton(editor, u"bPag1"_s)->geometry().center()),
+             pageButton(editor, u"bPag1"_s));
+    QTest::mouseClick(editor->Label1(285), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), editor->Text1(285));
 }
 
 QTEST_MAIN(tst_FrmSettingsEdit)

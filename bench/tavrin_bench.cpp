@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -39,7 +38,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Runs = 41;
-constexpr int EightRuns = 11;
+constexpr int Turns = 21;      // of the opening figures
+constexpr int OnesPerTurn = 2; // single windows counted in each turn
 constexpr int EightFiles = 8;
 
 // Answers every prompt with its default; the Open dialog answers with the
@@ -209,8 +209,7 @@ struct Bench {
 
     void closeAll()
     {
-        if (window->OpenEditors > 0)
-            window->mCloseAll->trigger();
+        window->mdiArea()->closeAllSubWindows();
         deleteClosedWindows();
     }
 
@@ -230,9 +229,9 @@ struct Bench {
         openEight();
         deleteClosedWindows();
         const double opened = residentMegabytes();
-        for (FrmSettingsEdit *editor : window->Editors)
-            if (editor)
-                for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        for (int slot = 1; slot < int(window->EditorUsed.size()); ++slot)
+            if (window->EditorUsed[slot])
+                for (QPushButton *button : window->Editors[slot]->findChildren<QPushButton *>()) {
                     button->click();
                     QCoreApplication::processEvents();
                 }
@@ -244,58 +243,41 @@ struct Bench {
         closeAll();
     }
 
-    Figures plainOpen()
+    // The plain window, shown maximized in the same frame as an editor.
+    void showPlainWindow()
     {
-        QMainWindow host;
-        auto *area = new QMdiArea(&host);
-        host.setCentralWidget(area);
-        waitUntilExposed(host);
-        PaintWatch watch({u"PlainEditorWindow"_s});
-        std::vector<double> times;
-        for (int i = 0; i < Runs; ++i) {
-            QMdiSubWindow *shown = nullptr;
-            times.push_back(untilPaintedAndIdle(watch, 1, [&] {
-                shown = area->addSubWindow(
-                    BuildPlainEditorWindow(state.Catalogue, state.Layout, files.first()));
-                shown->showMaximized();
-            }));
-            shown->close();
-            deleteClosedWindows();
-        }
-        host.close();
-        deleteClosedWindows();
-        return report("plain_open_until_painted", platform, times);
+        window->mdiArea()
+            ->addSubWindow(BuildPlainEditorWindow(state.Catalogue, state.Layout, files.first()))
+            ->showMaximized();
     }
 
-    Figures openOne()
-    {
-        PaintWatch watch({u"FrmSettingsEdit"_s});
-        std::vector<double> times;
-        for (int i = 0; i < Runs; ++i) {
-            times.push_back(
-                untilPaintedAndIdle(watch, 1, [&] { window->OpenEditor(files.first()); }));
-            closeAll();
-        }
-        return report("open_until_painted", platform, times);
-    }
-
-    Figures openEightInARow()
-    {
-        PaintWatch watch({u"FrmSettingsEdit"_s});
-        std::vector<double> times;
-        for (int i = 0; i < EightRuns; ++i) {
-            times.push_back(untilPaintedAndIdle(watch, EightFiles, [&] { openEight(); }));
-            closeAll();
-        }
-        return report("eight_open", platform, times);
-    }
-
+    // The three are measured in turns, so that a change in the machine's speed
+    // during the run touches them alike; each turn of single windows begins
+    // with one that is not counted, so that none follows a different kind.
     void compareOpens()
     {
         residentSize();
-        const Figures plain = plainOpen();
-        const Figures one = openOne();
-        const Figures eight = openEightInARow();
+        PaintWatch watch({u"PlainEditorWindow"_s, u"FrmSettingsEdit"_s});
+        std::vector<double> plainTimes;
+        std::vector<double> oneTimes;
+        std::vector<double> eightTimes;
+        const auto turn = [&](std::vector<double> &times, const std::function<void()> &open) {
+            for (int i = 0; i <= OnesPerTurn; ++i) {
+                const double ms = untilPaintedAndIdle(watch, 1, open);
+                if (i > 0)
+                    times.push_back(ms);
+                closeAll();
+            }
+        };
+        for (int i = 0; i < Turns; ++i) {
+            turn(plainTimes, [&] { showPlainWindow(); });
+            turn(oneTimes, [&] { window->OpenEditor(files.first()); });
+            eightTimes.push_back(untilPaintedAndIdle(watch, EightFiles, [&] { openEight(); }));
+            closeAll();
+        }
+        const Figures plain = report("plain_open_until_painted", platform, plainTimes);
+        const Figures one = report("open_until_painted", platform, oneTimes);
+        const Figures eight = report("eight_open", platform, eightTimes);
         std::printf("open_ratios platform=%s one_over_plain=%.2f eight_over_one=%.2f\n", platform,
                     one.median / plain.median, eight.median / one.median);
         std::fflush(stdout);

@@ -65,8 +65,9 @@ QString escapedForTitle(const QString &text)
 
 FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
     : mainWindow(mainWindow), state(mainWindow.state()), prompts(mainWindow.prompts()),
-      shipSettingNumbers(mainWindow.shipSettingNumbers()), fields(FieldCount + 1, nullptr),
-      labels(FieldCount + 1, nullptr)
+      shipSettingNumbers(mainWindow.shipSettingNumbers()), texts(FieldCount + 1),
+      tooltips(FieldCount + 1), pageMembers(state.Catalogue, state.Layout),
+      fields(FieldCount + 1, nullptr), labels(FieldCount + 1, nullptr)
 {
     setObjectName(u"FrmSettingsEdit"_s);
     setFont(DesignFont(8.25));
@@ -75,16 +76,25 @@ FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
     Form_Load();
 }
 
+FrmSettingsEdit::~FrmSettingsEdit()
+{
+    // The page shown goes with the window's children; the others are ours.
+    for (QWidget *page : pages)
+        if (page && !page->parentWidget())
+            delete page;
+}
+
 void FrmSettingsEdit::Form_Load()
 {
     MousePointer::busy();
 
-    // Containers first, so that they lie below the buttons and titles.
+    // A page joins the window only while it is shown (showPage); its font is
+    // its own, so that leaving and joining changes nothing in its pairs.
     for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
-        pages[code] = new QWidget(this);
+        pages[code] = new QWidget;
         pages[code]->setObjectName(u"page%1"_s.arg(code));
+        pages[code]->setFont(font());
         pages[code]->setGeometry(0, 0, DesignWidth, DesignHeight);
-        pages[code]->hide();
     }
 
     lTitle = new QLabel(this);
@@ -106,42 +116,10 @@ void FrmSettingsEdit::Form_Load()
 
     createPageButtons();
 
-    // The focus chain follows the order of creation, so creating the setting
-    // fields in keyboard order gives them their tab order; a keyboard order that
-    // misses a setting leaves it at the end.
-    const LayoutTables &layout = state.Layout;
-    const MasterCatalogue &catalogue = state.Catalogue;
-    for (int n = 1; n <= SettingCount; ++n) {
-        const int index = catalogue.TabOrder[n];
-        if (index >= 1 && index <= SettingCount && !fields[index])
-            createPair(index, pages[PageOfField(index, layout)]);
-    }
-    for (int index = 1; index <= SettingCount; ++index)
-        if (!fields[index])
-            createPair(index, pages[PageOfField(index, layout)]);
-    for (int index = 1; index <= SettingCount; ++index) {
-        const MasterSetting &entry = catalogue.MasterSettings[index];
-        const QString tooltip = SettingTooltip(entry);
-        labels[index]->setToolTip(tooltip);
-        fields[index]->setToolTip(tooltip);
-        labels[index]->setText(SettingCaption(entry));
-        fields[index]->setTypingLimit(entry.MaxLength);
-        placePair(index, entry);
-    }
-
-    const QPalette averageColours = LockedBoxPalette();
-    for (int n = 1; n <= ShipSettingCount; ++n) {
-        const int index = FirstAverageField - 1 + n;
-        createPair(index, pages[PageCode::AverageShip]);
-        const MasterSetting &warbird = catalogue.MasterSettings[layout.ShipSettingIdx[1][n].Index];
-        placePair(index, warbird);
-        labels[index]->setText(warbird.Key);
-        fields[index]->setPalette(averageColours);
-        fields[index]->setReadOnly(true);
-        const QString tooltip = SettingTooltip(warbird);
-        labels[index]->setToolTip(tooltip);
-        fields[index]->setToolTip(tooltip);
-    }
+    // The pairs themselves are built with their page; until then a pair is its
+    // text and tooltip.
+    for (int index = 1; index <= FieldCount; ++index)
+        tooltips[index] = SettingTooltip(PairEntry(index));
 }
 
 void FrmSettingsEdit::createPageButtons()
@@ -167,28 +145,71 @@ void FrmSettingsEdit::createPageButtons()
     }
 }
 
+void FrmSettingsEdit::buildPage(int pageCode)
+{
+    if (pageCode == PageCode::None || pageBuilt[pageCode])
+        return;
+    pageBuilt[pageCode] = true;
+    // New fields join the focus chain after the page buttons, in the order
+    // they are created. Tab stays within the editor's window and skips hidden
+    // fields, so pages built at different times do not disturb each other.
+    for (int index : pageMembers.inKeyboardOrder(pageCode))
+        createPair(index, pages[pageCode]);
+}
+
+const MasterSetting &FrmSettingsEdit::PairEntry(int Index) const
+{
+    const int entry = Index < FirstAverageField
+                          ? Index
+                          : state.Layout.ShipSettingIdx[1][Index - FirstAverageField + 1].Index;
+    return state.Catalogue.MasterSettings[entry];
+}
+
 void FrmSettingsEdit::createPair(int Index, QWidget *page)
 {
+    const MasterSetting &entry = PairEntry(Index);
+    const GridPlace place = GridPlacement(entry.Row, entry.Column, LabelWidth, FieldWidth);
+    const bool average = Index >= FirstAverageField;
+
     auto *label = new PairLabel(Index, *this, page);
     label->setObjectName(u"Label1_%1"_s.arg(Index));
-    label->resize(LabelWidth, LabelHeight);
+    label->setGeometry(QRect(place.label, QSize(LabelWidth, LabelHeight)));
+    label->setText(average ? entry.Key : SettingCaption(entry));
+    label->setToolTip(tooltips[Index]);
     labels[Index] = label;
 
     auto *field = new SettingField(Index, *this, page);
     field->setObjectName(u"Text1_%1"_s.arg(Index));
-    field->resize(FieldWidth, FieldHeight);
+    field->setGeometry(QRect(place.field, QSize(FieldWidth, FieldHeight)));
     // The field's own limit would cut a longer value read from a file; typing
     // is limited by the setting's maximum length instead.
     field->setMaxLength(std::numeric_limits<int>::max());
-    connect(field, &QLineEdit::textChanged, this, [this, Index] { Text1_Change(Index); });
+    field->setToolTip(tooltips[Index]);
+    if (average) {
+        field->setPalette(LockedBoxPalette());
+        field->setReadOnly(true);
+    } else {
+        field->setTypingLimit(entry.MaxLength);
+    }
+    field->setText(texts[Index]);
+    field->setCursorPosition(0);
+    connect(field, &QLineEdit::textChanged, this, [this, Index](const QString &text) {
+        texts[Index] = text;
+        Text1_Change(Index);
+    });
     fields[Index] = field;
 }
 
-void FrmSettingsEdit::placePair(int Index, const MasterSetting &entry)
+SettingField *FrmSettingsEdit::Text1(int Index)
 {
-    const GridPlace place = GridPlacement(entry.Row, entry.Column, LabelWidth, FieldWidth);
-    labels[Index]->move(place.label);
-    fields[Index]->move(place.field);
+    buildPage(pageMembers.pageOf(Index));
+    return fields[Index];
+}
+
+PairLabel *FrmSettingsEdit::Label1(int Index)
+{
+    buildPage(pageMembers.pageOf(Index));
+    return labels[Index];
 }
 
 void FrmSettingsEdit::bPag1_Click()
@@ -200,16 +221,26 @@ void FrmSettingsEdit::showPage(int pageCode)
 {
     if (PagAct == pageCode)
         return;
+    buildPage(pageCode);
     lRemark->clear();
     // The Spider page hides the other pages before it starts ignoring focus
     // events, so a focused field that disappears is handled as usual.
     const bool focusHandledWhileHiding = pageCode == PageCode::FirstShip + 2;
     if (!focusHandledWhileHiding)
         SwPaging = true;
-    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code)
-        if (code != pageCode)
-            pages[code]->hide();
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
+        if (code == pageCode || !pages[code]->parentWidget())
+            continue;
+        pages[code]->hide();
+        // Out of the window, a page's pairs are not among the widgets the
+        // frame goes through on every change of a window's state.
+        pages[code]->setParent(nullptr);
+    }
     SwPaging = true;
+    if (!pages[pageCode]->parentWidget()) {
+        pages[pageCode]->setParent(this);
+        pages[pageCode]->lower(); // below the buttons and titles
+    }
     pages[pageCode]->show();
     SwPaging = false;
     lTitle->setText(PageTitle(pageCode));
@@ -241,7 +272,7 @@ void FrmSettingsEdit::Form_Activate()
 
 QString FrmSettingsEdit::FieldText(int Index) const
 {
-    return fields[Index]->text();
+    return texts[Index];
 }
 
 SettingValues FrmSettingsEdit::SettingTexts() const
@@ -254,10 +285,32 @@ SettingValues FrmSettingsEdit::SettingTexts() const
 
 void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
 {
-    if (fields[Index]->text() == text)
+    if (texts[Index] == text)
         return;
-    fields[Index]->setText(text);
-    fields[Index]->setCursorPosition(0);
+    if (fields[Index]) {
+        fields[Index]->setText(text); // the change comes back through textChanged
+        fields[Index]->setCursorPosition(0);
+        return;
+    }
+    texts[Index] = text;
+    Text1_Change(Index);
+}
+
+QString FrmSettingsEdit::LabelCaption(int Index) const
+{
+    if (labels[Index])
+        return labels[Index]->text();
+    const MasterSetting &entry = PairEntry(Index);
+    return Index >= FirstAverageField ? entry.Key : SettingCaption(entry);
+}
+
+void FrmSettingsEdit::SetPairToolTip(int Index, const QString &tooltip)
+{
+    tooltips[Index] = tooltip;
+    if (labels[Index]) {
+        labels[Index]->setToolTip(tooltip);
+        fields[Index]->setToolTip(tooltip);
+    }
 }
 
 void FrmSettingsEdit::UpdateCaption()
@@ -294,9 +347,7 @@ void FrmSettingsEdit::CalculateAverageShipPage()
     for (int s = 1; s <= ShipCount; ++s) {
         for (int n = 1; n <= ShipSettingCount; ++n) {
             const int field = state.Layout.ShipSettingIdx[s][n].Index;
-            const QString tooltip = ShipFieldTooltip(field, n);
-            labels[field]->setToolTip(tooltip);
-            fields[field]->setToolTip(tooltip);
+            SetPairToolTip(field, ShipFieldTooltip(field, n));
         }
     }
     SwLoading = false;
@@ -308,11 +359,10 @@ void FrmSettingsEdit::Text1_Change(int Index)
         return;
     if (GetShipNumber(Index, state.Catalogue) != 0) {
         // A caption that names no ship setting leaves the averages alone.
-        if (const int number = shipSettingNumbers.of(labels[Index]->text())) {
+        if (const int number = shipSettingNumbers.of(LabelCaption(Index))) {
             UpdateAverage(number);
             const QString tooltip = ShipFieldTooltip(Index, number);
-            labels[Index]->setToolTip(tooltip);
-            fields[Index]->setToolTip(tooltip);
+            SetPairToolTip(Index, tooltip);
             lRemark->setText(tooltip);
         }
     }
@@ -334,7 +384,7 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
 {
     if (SwPaging)
         return;
-    SettingField *field = fields[Index];
+    SettingField *field = Text1(Index);
     field->setSelection(0, int(field->text().size()));
     lRemark->clear();
 
@@ -343,7 +393,7 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
         if (!entry.Remark.isEmpty())
             lRemark->setText(RangePiece(entry) + entry.Remark);
     };
-    const int number = shipSettingNumbers.of(labels[Index]->text());
+    const int number = shipSettingNumbers.of(LabelCaption(Index));
     if (PagAct <= PageCode::General3) {
         if (Index <= SettingCount)
             rangeAndRemark(catalogue.MasterSettings[Index]);
@@ -390,12 +440,12 @@ void FrmSettingsEdit::Text1_DblClick(int)
 
 void FrmSettingsEdit::Label1_Click(int Index)
 {
-    fields[Index]->setFocus(Qt::MouseFocusReason);
+    Text1(Index)->setFocus(Qt::MouseFocusReason);
 }
 
 void FrmSettingsEdit::Label1_DblClick(int Index)
 {
-    fields[Index]->setFocus(Qt::MouseFocusReason);
+    Text1(Index)->setFocus(Qt::MouseFocusReason);
     Text1_DblClick(Index);
 }
 
@@ -458,7 +508,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
         ShowSettingPage(check.index);
         MousePointer::normal();
         prompts.critical(check.message);
-        fields[check.index]->setFocus(Qt::OtherFocusReason);
+        Text1(check.index)->setFocus(Qt::OtherFocusReason);
         return check.status;
     }
 

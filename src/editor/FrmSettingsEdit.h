@@ -2,6 +2,7 @@
 
 #include "FieldEvents.h"
 #include "PageLayout.h"
+#include "PageMembers.h"
 #include "ShipGroups.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@ class FrmSettingsEdit : public QWidget, private FieldEvents {
     Q_OBJECT
 public:
     explicit FrmSettingsEdit(MDIForm1 &mainWindow);
+    ~FrmSettingsEdit() override;
 
     qint32 Text1_SelectedIndex = 0; // field that last got the focus
     qint32 PagAct = 0;              // page shown; 0 makes the next page operation redraw
@@ -65,9 +67,10 @@ public:
     // set, and the field shows the value from its start.
     void SetFieldText(int Index, const QString &text);
 
-    // The controls, by their index in the window.
-    SettingField *Text1(int Index) const { return fields[Index]; }
-    PairLabel *Label1(int Index) const { return labels[Index]; }
+    // The controls, by their index in the window. A page's pairs are built
+    // when it is first shown or when one of its controls is asked for.
+    SettingField *Text1(int Index);
+    PairLabel *Label1(int Index);
     QLabel *lTitle;
     QLabel *lRemark;
 
@@ -82,8 +85,11 @@ protected:
 private:
     void Form_Load();
     void createPageButtons();
+    void buildPage(int pageCode);
     void createPair(int Index, QWidget *page);
-    void placePair(int Index, const MasterSetting &entry);
+    // The catalogue entry whose place, caption and limits a pair takes: its
+    // own, or for an average pair the Warbird entry of its ship setting.
+    const MasterSetting &PairEntry(int Index) const;
 
     // Shows a page: the page operations of the twelve buttons.
     void showPage(int pageCode);
@@ -115,6 +121,8 @@ private:
     QString ShipPercentagePiece(int field, int number) const;
     QString ShipFieldTooltip(int field, int number) const;
     QString FieldText(int Index) const;
+    QString LabelCaption(int Index) const;
+    void SetPairToolTip(int Index, const QString &tooltip);
 
     QString WriteSettingsFile(const QString &FileName);
 
@@ -127,12 +135,20 @@ private:
     bool SwActivated = false;
     bool SwPaging = false;
 
-    // Element 0 of each is unused: the controls are numbered 1..1044.
-    std::vector<SettingField *> fields;
+    // The document: the text of every field and the tooltip of every pair,
+    // numbered 1..1044 (element 0 unused). The pairs of a page that has not
+    // been built yet exist only here; a built field shows its text and hands
+    // every change of it back at once, so this stays the one current copy.
+    std::vector<QString> texts;
+    std::vector<QString> tooltips;
+    const PageMembers pageMembers;
+    std::vector<SettingField *> fields; // null until the page is built
     std::vector<PairLabel *> labels;
     // One container per page code 1..12, so a page switch hides one container
-    // and shows another instead of hiding and showing every pair.
+    // and shows another instead of hiding and showing every pair. Only the
+    // container shown is a child of the window.
     std::array<QWidget *, PageCode::AverageShip + 1> pages{};
+    std::array<bool, PageCode::AverageShip + 1> pageBuilt{};
     std::array<QPushButton *, PageCode::AverageShip + 1> pageButtons{};
 
     // What the Save As dialog of this window keeps from one use to the next.

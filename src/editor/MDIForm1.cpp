@@ -11,6 +11,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -267,9 +268,18 @@ QString MDIForm1::OpenEditor(const QString &strFile)
         window->close();
         return u"error in OpenFile"_s;
     }
+    // A maximized window is restored here, before the new one is activated:
+    // left to the frame, that restore turns the updates of every open window
+    // off and on, which marks every pair they show for repainting.
+    for (QMdiSubWindow *shown : area->subWindowList())
+        if (shown->isMaximized())
+            shown->showNormal();
     window->showMaximized();
     editor->PagAct = 0;
     editor->bPag1_Click();
+    // Every widget just shown has posted itself a deferred update; delivered
+    // now, it is painted by this repaint instead of a second time later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     editor->repaint();
     return {};
 }

@@ -11,7 +11,7 @@ void FrmSettingsEdit::EditShipsValue()
         return;
     // Without a ship setting for the focused field the dialog would have
     // nothing to show, so it does not open.
-    const int number = shipSettingNumbers.of(labels[Text1_SelectedIndex]->text());
+    const int number = shipSettingNumbers.of(LabelCaption(Text1_SelectedIndex));
     if (number == 0)
         return;
     frmEditShipsValue dialog(*this, state, this);

@@ -49,5 +49,5 @@ void FrmSettingsEdit::MoveToSetting(int Index)
     // before its page is hidden.
     pageButtons[PageCode::General1]->setFocus();
     ShowSettingPage(Index);
-    fields[Index]->setFocus();
+    Text1(Index)->setFocus();
 }

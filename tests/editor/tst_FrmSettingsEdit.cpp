@@ -66,6 +66,11 @@ private Q_SLOTS:
     void shouldLetShortcutsAndAccessKeysThroughAField_data();
     void shouldLetShortcutsAndAccessKeysThroughAField();
     void shouldEditUnderACatalogueWithExtremePageAndColumn();
+    void shouldHoldEveryPairOfAPageNeverShown_data();
+    void shouldHoldEveryPairOfAPageNeverShown();
+    void shouldShowAChangeMadeBeforeItsPageWasShown();
+    void shouldTabThroughAPageFirstShownAfterAnotherEditorOpened();
+    void shouldKeepTheButtonsAndTitleOverEveryPage();
 };
 
 void tst_FrmSettingsEdit::shouldShowEachPairOnExactlyOnePage()
@@ -499,6 +504,122 @@ void tst_FrmSettingsEdit::shouldEditUnderACatalogueWithExtremePageAndColumn()
 
     QVERIFY(editor->SwChanges);
     QVERIFY(editor->Text1(SettingName)->x() > editor->width()); // misplaced, nothing worse
+}
+
+void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("entry"); // whose place, caption and range the pair takes
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltipStart");
+    QTest::newRow("general page 3") << 285 << 285 << u"77"_s << QString() << QString();
+    QTest::newRow("ship page") << JavelinEnergy << JavelinEnergy << u"1700"_s << u"InitialEnergy"_s
+                               << u"(+5.43%  Avg:1612.5) "_s;
+    QTest::newRow("average page") << AverageEnergy << WarbirdEnergy << u"1612.5"_s
+                                  << u"InitialEnergy"_s << QString();
+}
+
+void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
+{
+    QFETCH(int, field);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltipStart);
+
+    SettingValues values = DefaultValues();
+    for (int s = 0; s < ShipCount; ++s)
+        values[WarbirdEnergy + s] = u"1600"_s;
+    values[JavelinEnergy] = u"1700"_s;
+    values[285] = u"77"_s;
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open(values);
+    const MasterSetting &setting = fixture.state.Catalogue.MasterSettings[entry];
+
+    SettingField *box = editor->Text1(field);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(editor->Label1(field)->text(),
+             caption.isEmpty() ? setting.Section + u':' + setting.Key : caption);
+    const QString tooltip = box->toolTip();
+    if (tooltipStart.isEmpty())
+        QCOMPARE(tooltip, SettingTooltip(setting));
+    else
+        QVERIFY2(tooltip.startsWith(tooltipStart) && tooltip.endsWith(setting.Remark),
+                 qPrintable(tooltip));
+    QCOMPARE(editor->Label1(field)->toolTip(), tooltip);
+    const int x = 256 * (setting.Column - 1);
+    const int y = 80 + 20 * (setting.Row - 1);
+    QCOMPARE(box->geometry(), QRect(x + 199, y, 57, 19));
+    QCOMPARE(editor->Label1(field)->geometry(), QRect(x, y + 3, 196, 13));
+    QCOMPARE(box->isReadOnly(), field == AverageEnergy);
+    QCOMPARE(box->font(), editor->font());
+
+    // Reaching the pair shows nothing and switches no page.
+    QVERIFY(!box->isVisible());
+    QCOMPARE(editor->PagAct, 1);
+    QCOMPARE(editor->lTitle->text(), u"General Settings 1"_s);
+}
+
+void tst_FrmSettingsEdit::shouldShowAChangeMadeBeforeItsPageWasShown()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    // The Javelin page exists from here on; the average page does not yet.
+    editor->Text1(JavelinEnergy)->setText(u"2000"_s);
+    QVERIFY(editor->SwChanges);
+    QVERIFY(editor->windowTitle().endsWith(u" *"_s));
+
+    pageButton(editor, u"bAverageShip"_s)->click();
+    QVERIFY(editor->Text1(AverageEnergy)->isVisible());
+    QCOMPARE(editor->Text1(AverageEnergy)->text(), u"1125"_s);
+
+    // A change of the shown field reaches the document.
+    editor->SwLoading = true;
+    editor->Text1(BombDamageLevel)->setText(u"42"_s);
+    editor->SwLoading = false;
+    QCOMPARE(editor->SettingTexts()[BombDamageLevel], u"42"_s);
+}
+
+void tst_FrmSettingsEdit::shouldTabThroughAPageFirstShownAfterAnotherEditorOpened()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *first = fixture.open(DefaultValues(), u"first.set"_s);
+    fixture.open(DefaultValues(), u"second.set"_s);
+    fixture.window->activateEditor(1);
+    pageButton(first, u"bPag3"_s)->click();
+    pageButton(first, u"bAverageShip"_s)->setFocus();
+
+    const MasterCatalogue &catalogue = fixture.state.Catalogue;
+    int last = 0;
+    for (int n = 1; n <= SettingCount; ++n) {
+        const int field = catalogue.TabOrder[n];
+        if (field < 187 || field > 285)
+            continue;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first->Text1(field));
+        last = field;
+    }
+    // Backwards from the first page button: the page's last field.
+    pageButton(first, u"bPag1"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), first->Text1(last));
+}
+
+void tst_FrmSettingsEdit::shouldKeepTheButtonsAndTitleOverEveryPage()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    for (const QString &page : {u"bPag2"_s, u"bWarbird"_s, u"bPag1"_s, u"bAverageShip"_s}) {
+        QTest::mouseClick(pageButton(editor, page), Qt::LeftButton);
+        QCOMPARE(editor->childAt(editor->lTitle->geometry().center()), editor->lTitle);
+    }
+    QTest::mouseClick(pageButton(editor, u"bPag3"_s), Qt::LeftButton);
+    QCOMPARE(editor->PagAct, 3);
+    QCOMPARE(editor->childAt(pageButton(editor, u"bPag1"_s)->geometry().center()),
+             pageButton(editor, u"bPag1"_s));
+    QTest::mouseClick(editor->Label1(285), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), editor->Text1(285));
 }
 
 QTEST_MAIN(tst_FrmSettingsEdit)

@@ -174,7 +174,7 @@ void FrmSettingsEdit::createPair(int Index, QWidget *page)
     auto *label = new PairLabel(Index, *this, page);
     label->setObjectName(u"Label1_%1"_s.arg(Index));
     label->setGeometry(QRect(place.label, QSize(LabelWidth, LabelHeight)));
-    label->setText(average ? entry.Key : SettingCaption(entry));
+    label->setText(LabelCaption(Index));
     label->setToolTip(tooltips[Index]);
     labels[Index] = label;
 
@@ -298,8 +298,7 @@ void FrmSettingsEdit::SetFieldText(int Index, const QString &text)
 
 QString FrmSettingsEdit::LabelCaption(int Index) const
 {
-    if (labels[Index])
-        return labels[Index]->text();
+    // A caption never changes, so a pair not built yet has it too.
     const MasterSetting &entry = PairEntry(Index);
     return Index >= FirstAverageField ? entry.Key : SettingCaption(entry);
 }

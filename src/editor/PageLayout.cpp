@@ -84,20 +84,6 @@ QList<int> PageFields(int pageCode, const LayoutTables &layout)
     return fields;
 }
 
-int PageOfField(int field, const LayoutTables &layout)
-{
-    if (field >= FirstExtraGeneralSetting && field <= SettingCount)
-        return PageCode::General1;
-    for (int page = PageCode::General1; page <= PageCode::General3; ++page)
-        if (field >= layout.PageRange[page].First && field <= layout.PageRange[page].Last)
-            return page;
-    for (int page = PageCode::FirstShip; page <= PageCode::AverageShip; ++page)
-        for (int n = 1; n <= ShipSettingCount; ++n)
-            if (layout.ShipSettingIdx[shipOfPage(page)][n].Index == field)
-                return page;
-    return PageCode::None;
-}
-
 int SettingPageCode(int index, const MasterCatalogue &catalogue)
 {
     for (const FixedBounds &bounds : GeneralPageBounds)

@@ -15,9 +15,6 @@ QString PageTitle(int pageCode);
 // 959, 960); empty for 0 or an unknown code.
 QList<int> PageFields(int pageCode, const LayoutTables &layout);
 
-// The page code (1..12) of the one page that shows a field 1..1044; 0 for any other number.
-int PageOfField(int field, const LayoutTables &layout);
-
 // The page ShowSettingPage switches to for a setting index 1..960: fixed index
 // bounds for the general pages, else the ship whose name equals the entry's
 // Section exactly; 0 when no page applies.

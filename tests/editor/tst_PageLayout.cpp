@@ -56,8 +56,6 @@ private Q_SLOTS:
     void shouldListShipPagesFromTheLayout_data();
     void shouldListShipPagesFromTheLayout();
     void shouldShowEveryFieldOnExactlyOnePage();
-    void shouldFindNoPageOutsideTheFields_data();
-    void shouldFindNoPageOutsideTheFields();
     void shouldFindThePageOfASetting_data();
     void shouldFindThePageOfASetting();
     void shouldGiveShipNumberByPage_data();
@@ -160,24 +158,8 @@ void tst_PageLayout::shouldShowEveryFieldOnExactlyOnePage()
             pageOf[field] = page;
         }
     }
-    for (int field = 1; field <= 1044; ++field) {
+    for (int field = 1; field <= 1044; ++field)
         QVERIFY2(pageOf[field] != 0, qPrintable(u"field %1 on no page"_s.arg(field)));
-        QCOMPARE(PageOfField(field, layout), pageOf[field]);
-    }
-}
-
-void tst_PageLayout::shouldFindNoPageOutsideTheFields_data()
-{
-    QTest::addColumn<int>("field");
-    QTest::newRow("0") << 0;
-    QTest::newRow("1045") << 1045;
-    QTest::newRow("-1") << -1;
-}
-
-void tst_PageLayout::shouldFindNoPageOutsideTheFields()
-{
-    QFETCH(int, field);
-    QCOMPARE(PageOfField(field, layout), 0);
 }
 
 void tst_PageLayout::shouldFindThePageOfASetting_data()

@@ -13,6 +13,8 @@ class tst_PageMembers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shouldPutEveryFieldOnThePageThatShowsIt();
+    void shouldFindNoPageOutsideTheFields_data();
+    void shouldFindNoPageOutsideTheFields();
     void shouldOrderAPageByTheKeyboardOrder_data();
     void shouldOrderAPageByTheKeyboardOrder();
 
@@ -27,12 +29,26 @@ void tst_PageMembers::shouldPutEveryFieldOnThePageThatShowsIt()
     for (int code = PageCode::None; code <= PageCode::AverageShip + 1; ++code)
         listed += members.inKeyboardOrder(code);
     QCOMPARE(listed.size(), FieldCount);
-    for (int field = 1; field <= FieldCount; ++field) {
-        QCOMPARE(members.pageOf(field), PageOfField(field, layout));
-        QVERIFY(members.inKeyboardOrder(members.pageOf(field)).contains(field));
+    for (int code = PageCode::General1; code <= PageCode::AverageShip; ++code) {
+        for (int field : PageFields(code, layout)) {
+            QCOMPARE(members.pageOf(field), code);
+            QVERIFY(members.inKeyboardOrder(code).contains(field));
+        }
     }
-    QCOMPARE(members.pageOf(0), PageCode::None);
-    QCOMPARE(members.pageOf(FieldCount + 1), PageCode::None);
+}
+
+void tst_PageMembers::shouldFindNoPageOutsideTheFields_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1045") << FieldCount + 1;
+    QTest::newRow("-1") << -1;
+}
+
+void tst_PageMembers::shouldFindNoPageOutsideTheFields()
+{
+    QFETCH(int, field);
+    QCOMPARE(PageMembers(TestCatalogue(), layout).pageOf(field), PageCode::None);
 }
 
 void tst_PageMembers::shouldOrderAPageByTheKeyboardOrder_data()

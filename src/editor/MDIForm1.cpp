@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,11 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     area = new QMdiArea(this);
     area->setObjectName(u"mdiArea"_s);
     setCentralWidget(area);
+    // The frame would restore the maximized window that each new window opens
+    // over, at a cost beyond that of the open itself. Covered windows stay
+    // maximized instead, out of sight, and are restored only when they come
+    // into view again (subWindowActivated, subWindowStateChanged).
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
 
     createFileMenu();
@@ -79,8 +85,10 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
 MDIForm1::~MDIForm1()
 {
     // Tearing down the frame hides its windows, which would report
-    // activations to a window that is half destroyed.
+    // activations and changes of state to a window that is half destroyed.
     disconnect(area, nullptr, this, nullptr);
+    for (QMdiSubWindow *window : area->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
 }
 
 void MDIForm1::createFileMenu()
@@ -261,6 +269,8 @@ QString MDIForm1::OpenEditor(const QString &strFile)
     auto *editor = new FrmSettingsEdit(*this);
     Editors[slot] = editor;
     QMdiSubWindow *window = area->addSubWindow(editor);
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this, window] { subWindowStateChanged(window); });
     editor->strFile = strFile;
     editor->NumEditor = slot;
     editor->UpdateCaption();
@@ -268,13 +278,12 @@ QString MDIForm1::OpenEditor(const QString &strFile)
         window->close();
         return u"error in OpenFile"_s;
     }
-    // A maximized window is restored here, before the new one is activated:
-    // left to the frame, that restore turns the updates of every open window
-    // off and on, which marks every pair they show for repainting.
-    for (QMdiSubWindow *shown : area->subWindowList())
-        if (shown->isMaximized())
-            shown->showNormal();
-    window->showMaximized();
+    {
+        // Its activation comes before it is maximized, and must not maximize
+        // it a second time.
+        const QScopedValueRollback opening(windowBeingOpened, window);
+        window->showMaximized();
+    }
     editor->PagAct = 0;
     editor->bPag1_Click();
     // Every widget just shown has posted itself a deferred update; delivered
@@ -330,11 +339,42 @@ void MDIForm1::subWindowActivated(QMdiSubWindow *window)
 {
     // Only a change of the active editor is an activation; the whole frame
     // losing and regaining the focus is not.
-    if (!window || window == lastActivated)
+    if (!window || window == lastActivated || restoringCovered)
         return;
     lastActivated = window;
+    if (windowsMaximized && window != windowBeingOpened && !window->isMaximized())
+        window->showMaximized();
+    windowsMaximized = window->isMaximized();
     if (auto *editor = qobject_cast<FrmSettingsEdit *>(window->widget()))
         editor->Form_Activate();
+}
+
+void MDIForm1::subWindowStateChanged(QMdiSubWindow *window)
+{
+    // The state is read afresh: an activation may have maximized the window
+    // before the signal of that activation arrives here.
+    if (restoringCovered || window != area->activeSubWindow() ||
+        window->isMaximized() == windowsMaximized)
+        return;
+    windowsMaximized = window->isMaximized();
+    if (!windowsMaximized)
+        restoreCoveredWindows(window);
+}
+
+void MDIForm1::restoreCoveredWindows(QMdiSubWindow *active)
+{
+    // The frame activates each window it restores; no editor is told of that,
+    // and the active window gets back its place on top and the focus.
+    const QList<QMdiSubWindow *> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    {
+        const QScopedValueRollback restoring(restoringCovered, true);
+        for (QMdiSubWindow *window : stacked)
+            if (window != active && window->isMaximized())
+                window->showNormal();
+    }
+    for (QMdiSubWindow *window : stacked)
+        window->raise();
+    area->setActiveSubWindow(active);
 }
 
 void MDIForm1::mSavefile_Click()
@@ -404,6 +444,10 @@ QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
 
 void MDIForm1::mCascade_Click()
 {
+    // Restored first, a maximized window brings out those it covers restored;
+    // the cascade alone would maximize each window it activates.
+    if (QMdiSubWindow *active = area->activeSubWindow(); active && active->isMaximized())
+        active->showNormal();
     area->cascadeSubWindows();
     // The cascade gives every window its normal size even where the frame is
     // smaller; one common size keeps the whole of every window in the frame.

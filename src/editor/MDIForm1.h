@@ -119,6 +119,8 @@ private:
     FrmSettingsEdit *activeEditor() const;
     QMdiSubWindow *subWindowOf(int slot) const;
     void subWindowActivated(QMdiSubWindow *window);
+    void subWindowStateChanged(QMdiSubWindow *window);
+    void restoreCoveredWindows(QMdiSubWindow *active);
 
     ModMain &modMain;
     Prompts &prompter;
@@ -129,6 +131,11 @@ private:
     QActionGroup *mWindowItems;
     QList<QAction *> windowListItems;
     QPointer<QMdiSubWindow> lastActivated;
+    // Whether the active window is maximized; a window activated over it, or
+    // after it closes, is shown maximized too.
+    bool windowsMaximized = false;
+    bool restoringCovered = false;
+    QMdiSubWindow *windowBeingOpened = nullptr;
 
     // What the Open dialog keeps while the program runs.
     QString CommonDialog1FileName;

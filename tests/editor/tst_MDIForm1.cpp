@@ -9,8 +9,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +147,93 @@ QAction *windowListItem(MDIForm1 &window, const QString &caption)
             return action;
     return nullptr;
 }
+
+// What a user sees of the open windows, slot by slot: each window's state,
+// "covered" for those behind a maximized active window, "*" on the active one;
+// then the uncovered windows from the top down, whose caption the frame shows
+// and which window holds the focus.
+QString seenWindows(MDIForm1 &window)
+{
+    const QMdiSubWindow *active = window.mdiArea()->activeSubWindow();
+    const bool covering = active && active->isMaximized();
+    QStringList states;
+    QStringList uncovered;
+    QString caption = u"frame"_s;
+    QString focus = u"elsewhere"_s;
+    for (int slot = 1; slot < int(window.EditorUsed.size()); ++slot) {
+        if (!window.EditorUsed[slot])
+            continue;
+        const QMdiSubWindow *shown = subWindow(window.Editors[slot]);
+        QString state = shown->isMinimized()   ? u"minimized"_s
+                        : shown->isMaximized() ? u"maximized"_s
+                                               : u"normal"_s;
+        if (covering && shown != active)
+            state = u"covered"_s;
+        states.append(u"%1:%2%3"_s.arg(slot).arg(state, shown == active ? u"*"_s : QString()));
+        if (window.windowTitle().endsWith(u"[%1]"_s.arg(shown->windowTitle())))
+            caption = QString::number(slot);
+        if (shown->isAncestorOf(QApplication::focusWidget()))
+            focus = QString::number(slot);
+    }
+    const QList<QMdiSubWindow *> stacked = window.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+        if (!(*it)->isMinimized() && (!covering || *it == active))
+            uncovered.append(
+                QString::number(qobject_cast<FrmSettingsEdit *>((*it)->widget())->NumEditor));
+    return u"%1 | top %2 | caption %3 | focus %4"_s.arg(states.join(u' '), uncovered.join(u' '),
+                                                        caption, focus);
+}
+
+// Clicks one of the buttons that a maximized window puts into the menu bar.
+void clickMenuBarButton(MDIForm1 &window, QStyle::SubControl button)
+{
+    QWidget *buttons = window.menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(buttons && buttons->isVisible());
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls =
+        QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QRect place =
+        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons);
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, place.center());
+}
+
+// Runs a step of a scenario on the windows: "open", "activate N" (from the
+// Window menu), "maximize N" (activated, then maximized as by its own
+// button), "restore", "minimize" or "close" (the menu bar's buttons of the
+// maximized window), "close N", "maximize all", "cascade", "tile".
+void runStep(MainWindowFixture &fixture, const QString &step)
+{
+    MDIForm1 &window = *fixture.window;
+    const QStringList words = step.split(u' ');
+    const auto slotWindow = [&window, &words] {
+        return subWindow(window.Editors[words.last().toInt()]);
+    };
+    if (step == u"open"_s)
+        QVERIFY(fixture.open(DefaultValues(), u"file%1.set"_s.arg(window.OpenEditors + 1)));
+    else if (words.first() == u"activate"_s)
+        windowListItem(window, slotWindow()->windowTitle())->trigger();
+    else if (step == u"maximize all"_s)
+        window.mMaximizeAll->trigger();
+    else if (words.first() == u"maximize"_s) {
+        window.mdiArea()->setActiveSubWindow(slotWindow());
+        slotWindow()->showMaximized();
+    } else if (step == u"restore"_s)
+        clickMenuBarButton(window, QStyle::SC_MdiNormalButton);
+    else if (step == u"minimize"_s)
+        clickMenuBarButton(window, QStyle::SC_MdiMinButton);
+    else if (step == u"close"_s)
+        clickMenuBarButton(window, QStyle::SC_MdiCloseButton);
+    else if (words.first() == u"close"_s)
+        slotWindow()->close();
+    else if (step == u"cascade"_s)
+        window.mCascade->trigger();
+    else if (step == u"tile"_s)
+        window.mTileHorizontal->trigger();
+    else
+        QFAIL(qPrintable(u"unknown step "_s + step));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 } // namespace
 
 class tst_MDIForm1 : public QObject {
@@ -180,6 +270,8 @@ private Q_SLOTS:
     void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data();
     void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame();
     void shouldListTheOpenEditorsInTheWindowMenu();
+    void shouldShowWindowsAsTheFrameArrangesThem_data();
+    void shouldShowWindowsAsTheFrameArrangesThem();
 };
 
 void tst_MDIForm1::shouldStartWithItsCaptionAndMenus()
@@ -866,6 +958,73 @@ void tst_MDIForm1::shouldListTheOpenEditorsInTheWindowMenu()
     listed = windowList(window);
     QCOMPARE(listed.size(), 1);
     QVERIFY(listed[0].endsWith(first->windowTitle()));
+}
+
+void tst_MDIForm1::shouldShowWindowsAsTheFrameArrangesThem_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("seen");
+    const auto row = [](const char *name, const QStringList &steps, const QString &seen) {
+        QTest::newRow(name) << steps << seen;
+    };
+    row("three opened", {}, u"1:covered 2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
+    row("top restored", {u"restore"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+    row("top minimized", {u"minimize"_s},
+        u"1:normal 2:normal 3:minimized* | top 2 1 | caption frame | focus 3"_s);
+    row("top closed", {u"close"_s}, u"1:maximized* 2:covered | top 1 | caption 1 | focus 1"_s);
+    row("top closed twice", {u"close"_s, u"close"_s},
+        u"2:maximized* | top 2 | caption 2 | focus 2"_s);
+    row("covered one closed", {u"close 1"_s},
+        u"2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
+    row("another activated", {u"activate 1"_s},
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+    row("another activated, restored", {u"activate 1"_s, u"restore"_s},
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
+    row("minimized one activated over a maximized one",
+        {u"activate 2"_s, u"minimize"_s, u"maximize 3"_s, u"activate 2"_s},
+        u"1:covered 2:maximized* 3:covered | top 2 | caption 2 | focus 2"_s);
+    row("top restored, another opened and closed", {u"restore"_s, u"open"_s, u"close"_s},
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+    row("top minimized, another opened and closed", {u"minimize"_s, u"open"_s, u"close"_s},
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+    row("all maximized, top restored", {u"maximize all"_s, u"restore"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+    row("all maximized, top minimized", {u"maximize all"_s, u"minimize"_s},
+        u"1:normal 2:normal 3:minimized* | top 2 1 | caption frame | focus 3"_s);
+    row("all maximized, another activated, restored",
+        {u"maximize all"_s, u"activate 2"_s, u"restore"_s},
+        u"1:normal 2:normal* 3:normal | top 2 3 1 | caption frame | focus 2"_s);
+    row("tiled, all maximized, restored", {u"tile"_s, u"maximize all"_s, u"restore"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+    row("tiled, one maximized, another activated, restored",
+        {u"tile"_s, u"maximize 2"_s, u"activate 1"_s, u"restore"_s},
+        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1"_s);
+    row("cascaded", {u"cascade"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+    row("cascaded after another activated", {u"activate 1"_s, u"cascade"_s},
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
+    row("tiled", {u"tile"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+}
+
+// Three files opened, then the steps; the frame keeps one window maximized at
+// most where the user can see it, and its caption and buttons are the active one's.
+void tst_MDIForm1::shouldShowWindowsAsTheFrameArrangesThem()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, seen);
+    MainWindowFixture fixture;
+    for (int i = 0; i < 3; ++i)
+        runStep(fixture, u"open"_s);
+    for (const QString &step : steps) {
+        runStep(fixture, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(seenWindows(*fixture.window), seen);
+    MDIForm1 &window = *fixture.window;
+    QCOMPARE(subWindow(window.Editors[window.ActiveEditor]), window.mdiArea()->activeSubWindow());
 }
 
 QTEST_MAIN(tst_MDIForm1)

@@ -84,8 +84,8 @@ void markChanged(FrmSettingsEdit *editor)
     QVERIFY(editor->SwChanges);
 }
 
-// The frame keeps only the active window maximized and maximizes whichever
-// window it activates next, so each window is looked at while active.
+// What a window behind a maximized one looks like cannot be seen; the frame
+// maximizes whichever window it activates next, so each is looked at while active.
 bool showsMaximizedWhenActive(MDIForm1 &window, FrmSettingsEdit *editor)
 {
     window.mdiArea()->setActiveSubWindow(subWindow(editor));

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMainWindow>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +111,19 @@ public:
     }
 };
 
+// The dialog that raised a prompt, or else the main window: the prompt is
+// centred on its owner and cannot fall behind it. Right after a dialog closes
+// no window is active yet, so the active window cannot stand in.
+QWidget *owner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 PromptAnswer QtPrompts::message(const QString &title, PromptIcon icon, PromptButtons buttons,
@@ -117,8 +131,7 @@ PromptAnswer QtPrompts::message(const QString &title, PromptIcon icon, PromptBut
 {
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s);
-    QMessageBox box(messageIcon(icon), title, shown, standardButtons(buttons),
-                    QApplication::activeWindow());
+    QMessageBox box(messageIcon(icon), title, shown, standardButtons(buttons), owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(standardButton(defaultAnswer));
     switch (box.exec()) {
@@ -136,7 +149,7 @@ PromptAnswer QtPrompts::message(const QString &title, PromptIcon icon, PromptBut
 
 OpenDialogResult QtPrompts::openDialog(const OpenDialogRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(owner(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     setUpFilters(dialog, request.filterIndex);
@@ -149,7 +162,7 @@ OpenDialogResult QtPrompts::openDialog(const OpenDialogRequest &request)
 
 SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)
 {
-    SaveFileDialog dialog(QApplication::activeWindow(), request.title);
+    SaveFileDialog dialog(owner(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     setUpFilters(dialog, request.filterIndex);
@@ -162,6 +175,6 @@ SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)
 
 void QtPrompts::saveNotice(const QString &path)
 {
-    FrmMessage notice(state.Screen, path, QApplication::activeWindow());
+    FrmMessage notice(state.Screen, path, owner());
     notice.exec();
 }

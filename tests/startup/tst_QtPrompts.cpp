@@ -29,6 +29,7 @@ class tst_QtPrompts : public QObject {
 private Q_SLOTS:
     void shouldOpenFilesChosenInTwoFoldersWhereTheyAre();
     void shouldRefuseToSaveIntoAMissingFolderAndStayOpen();
+    void shouldCentreAMessageAfterTheOpenDialogOnTheMainWindow();
 };
 
 void tst_QtPrompts::shouldOpenFilesChosenInTwoFoldersWhereTheyAre()
@@ -87,6 +88,37 @@ void tst_QtPrompts::shouldRefuseToSaveIntoAMissingFolderAndStayOpen()
     QVERIFY(chosen.accepted);
     QCOMPARE(chosen.fileName, folder.filePath(u"zone.set"_s));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+void tst_QtPrompts::shouldCentreAMessageAfterTheOpenDialogOnTheMainWindow()
+{
+    QTemporaryDir folder;
+    ModMain state = TestModMain();
+    QtPrompts prompts(state);
+    MDIForm1 window(state, prompts, folder.path());
+    window.show();
+    for (int i = 1; i <= 7; ++i)
+        QCOMPARE(window.OpenEditor(WriteSettingsFileFixture(folder.path(), u"open%1.set"_s.arg(i),
+                                                            DefaultValues())),
+                 QString());
+    for (const QString &name : {u"eighth.set"_s, u"ninth.set"_s})
+        WriteSettingsFileFixture(folder.path(), name, DefaultValues());
+
+    QString text;
+    QWidget *owner = nullptr;
+    WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        WhenModal<QMessageBox>(this, [&](QMessageBox *box) {
+            text = box->text();
+            owner = box->parentWidget();
+            box->accept();
+        });
+        typeName(dialog, u"\"eighth.set\" \"ninth.set\""_s);
+    });
+    window.mOpenFile->trigger();
+
+    QCOMPARE(text, u"Maximum number of open editors is 8\n\nOpen cancelled"_s);
+    QCOMPARE(owner, &window);
 }
 
 QTEST_MAIN(tst_QtPrompts)

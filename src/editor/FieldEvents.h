@@ -16,6 +16,9 @@ public:
     // The box is the one the window already counts as focused, so the focus
     // coming back with the window is no new focus.
     virtual bool FocusIsOn(int) const { return false; }
+    // The box loses the focus only because its window is minimized; it gets
+    // it back when the window comes back, and neither is a focus change.
+    virtual bool FocusParked() const { return false; }
 
 protected:
     ~FieldEvents() = default;

@@ -150,9 +150,9 @@ void FrmSettingsEdit::buildPage(int pageCode)
     if (pageCode == PageCode::None || pageBuilt[pageCode])
         return;
     pageBuilt[pageCode] = true;
-    // New fields join the focus chain after the page buttons, in the order
-    // they are created. Tab stays within the editor's window and skips hidden
-    // fields, so pages built at different times do not disturb each other.
+    // Created in keyboard order, the fields stand in the page's focus chain
+    // in that order; the page joins the window's chain, after the page
+    // buttons, only while it is shown.
     for (int index : pageMembers.inKeyboardOrder(pageCode))
         createPair(index, pages[pageCode]);
 }
@@ -249,7 +249,8 @@ void FrmSettingsEdit::showPage(int pageCode)
 
 void FrmSettingsEdit::ShowSettingPage(int Index)
 {
-    const int pageCode = SettingPageCode(Index, state.Catalogue);
+    // The page that holds the field, where the caller then focuses it.
+    const int pageCode = pageMembers.pageOf(Index);
     if (pageCode == PageCode::General1)
         bPag1_Click();
     else if (pageCode != PageCode::None)
@@ -415,6 +416,17 @@ void FrmSettingsEdit::Text1_GotFocus(int Index)
 bool FrmSettingsEdit::FocusIsOn(int Index) const
 {
     return SwFocus && Text1_SelectedIndex == Index;
+}
+
+bool FrmSettingsEdit::FocusParked() const
+{
+    return parentWidget() && parentWidget()->isMinimized();
+}
+
+void FrmSettingsEdit::Form_Deactivate()
+{
+    if (SwFocus)
+        Text1_LostFocus(Text1_SelectedIndex);
 }
 
 void FrmSettingsEdit::Text1_LostFocus(int)

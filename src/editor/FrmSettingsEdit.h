@@ -20,6 +20,16 @@ struct ModMain;
 
 // The editor window of one settings file, and its document: the values of the
 // 960 settings live in its fields.
+//
+// A page's pairs are built the first time the page is shown or one of its
+// controls is asked for, so a pair is in one of three states:
+// - not built: the window holds its text and tooltip (texts, tooltips), and
+//   every read and write of the value goes there;
+// - built, on a page outside the window: its widgets show the text, and each
+//   change of it comes back to texts at once;
+// - on the page shown, the one page container inside the window.
+// Tab stays inside the window: the frame's window ends the focus chain of its
+// editor, and only the page shown is in that chain, after the page buttons.
 class FrmSettingsEdit : public QWidget, private FieldEvents {
     Q_OBJECT
 public:
@@ -58,8 +68,15 @@ public:
 
     // Activation by the main window: from the second one on, redraws the page.
     void Form_Activate();
+    // Another window became the active one: a field that kept the focus while
+    // this window was minimized has lost it.
+    void Form_Deactivate();
     // The caption: the path, and " *" while there are unsaved changes.
     void UpdateCaption();
+    // The text of a field 1..1044 and the caption of its label, whether or
+    // not its page has been built.
+    QString FieldText(int Index) const;
+    QString LabelCaption(int Index) const;
     // The texts of the 960 setting fields, by setting index.
     SettingValues SettingTexts() const;
     // The program's write into a field: a text equal to the field's is no
@@ -67,8 +84,7 @@ public:
     // set, and the field shows the value from its start.
     void SetFieldText(int Index, const QString &text);
 
-    // The controls, by their index in the window. A page's pairs are built
-    // when it is first shown or when one of its controls is asked for.
+    // The controls, by their index in the window; asking for one builds its page.
     SettingField *Text1(int Index);
     PairLabel *Label1(int Index);
     QLabel *lTitle;
@@ -116,12 +132,11 @@ private:
     void Label1_Click(int Index) override;
     void Label1_DblClick(int Index) override;
     bool FocusIsOn(int Index) const override;
+    bool FocusParked() const override;
     void UpdateAverage(int number);
     // How far a ship field lies from the average of its ship setting, as text.
     QString ShipPercentagePiece(int field, int number) const;
     QString ShipFieldTooltip(int field, int number) const;
-    QString FieldText(int Index) const;
-    QString LabelCaption(int Index) const;
     void SetPairToolTip(int Index, const QString &tooltip);
 
     QString WriteSettingsFile(const QString &FileName);

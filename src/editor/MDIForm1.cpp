@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "EditorSubWindow.h"
 #include "FrmAbout.h"
 #include "FrmSettingsEdit.h"
 #include "ModMain.h"
@@ -18,10 +19,13 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString FrameCaption = u"Tavrin 1.1 - Subspace Settings Editor"_s;
 const QString TooManyEditors = u"Maximum number of open editors is 8\r\n\r\n"_s;
 const QString MaxEditorsResult = u"max is 8 editors"_s;
 
@@ -59,15 +63,17 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
       strRecentFile(QDir::toNativeSeparators(programFolder + u"/recent.dat"_s))
 {
     setObjectName(u"MDIForm1"_s);
-    setWindowTitle(u"Tavrin 1.1 - Subspace Settings Editor"_s);
+    setWindowTitle(FrameCaption);
     setWindowIcon(QIcon(ShipPicture(1)));
     area = new QMdiArea(this);
     area->setObjectName(u"mdiArea"_s);
     setCentralWidget(area);
     // The frame would restore the maximized window that each new window opens
-    // over, at a cost beyond that of the open itself. Covered windows stay
-    // maximized instead, out of sight, and are restored only when they come
-    // into view again (subWindowActivated, subWindowStateChanged).
+    // over, at a cost beyond that of the open itself. Covered windows keep
+    // their state instead, out of sight; one that comes into view while the
+    // active window is maximized is shown maximized, and those still maximized
+    // when the active one is restored come out restored (subWindowActivated,
+    // subWindowStateChanged).
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
 
@@ -87,8 +93,10 @@ MDIForm1::~MDIForm1()
     // Tearing down the frame hides its windows, which would report
     // activations and changes of state to a window that is half destroyed.
     disconnect(area, nullptr, this, nullptr);
-    for (QMdiSubWindow *window : area->subWindowList())
+    for (QMdiSubWindow *window : area->subWindowList()) {
         disconnect(window, nullptr, this, nullptr);
+        disconnect(window->widget(), nullptr, this, nullptr);
+    }
 }
 
 void MDIForm1::createFileMenu()
@@ -268,9 +276,11 @@ QString MDIForm1::OpenEditor(const QString &strFile)
     const int slot = takeSlot();
     auto *editor = new FrmSettingsEdit(*this);
     Editors[slot] = editor;
-    QMdiSubWindow *window = area->addSubWindow(editor);
+    auto *window = new EditorSubWindow(editor);
+    area->addSubWindow(window);
     connect(window, &QMdiSubWindow::windowStateChanged, this,
             [this, window] { subWindowStateChanged(window); });
+    connect(editor, &QWidget::windowTitleChanged, this, &MDIForm1::updateMainCaption);
     editor->strFile = strFile;
     editor->NumEditor = slot;
     editor->UpdateCaption();
@@ -281,7 +291,7 @@ QString MDIForm1::OpenEditor(const QString &strFile)
     {
         // Its activation comes before it is maximized, and must not maximize
         // it a second time.
-        const QScopedValueRollback opening(windowBeingOpened, window);
+        const QScopedValueRollback<QMdiSubWindow *> opening(windowBeingOpened, window);
         window->showMaximized();
     }
     editor->PagAct = 0;
@@ -335,46 +345,105 @@ void MDIForm1::activateEditor(int slot)
     }
 }
 
+namespace {
+
+// Every window of the frame holds an editor.
+EditorSubWindow *editorWindow(QMdiSubWindow *window)
+{
+    return static_cast<EditorSubWindow *>(window);
+}
+
+FrmSettingsEdit *editorOf(QMdiSubWindow *window)
+{
+    return static_cast<FrmSettingsEdit *>(window->widget());
+}
+
+} // namespace
+
 void MDIForm1::subWindowActivated(QMdiSubWindow *window)
 {
     // Only a change of the active editor is an activation; the whole frame
     // losing and regaining the focus is not.
-    if (!window || window == lastActivated || restoringCovered)
-        return;
-    lastActivated = window;
-    if (windowsMaximized && window != windowBeingOpened && !window->isMaximized())
-        window->showMaximized();
-    windowsMaximized = window->isMaximized();
-    if (auto *editor = qobject_cast<FrmSettingsEdit *>(window->widget()))
-        editor->Form_Activate();
+    if (window && window != lastActivated) {
+        // The tools act on the active window, so it is one the user sees,
+        // unless every window is minimized.
+        QMdiSubWindow *shown = window->isMinimized() ? topmostShownWindow() : nullptr;
+        if (shown) {
+            area->setActiveSubWindow(shown);
+            return;
+        }
+        if (lastActivated)
+            editorOf(lastActivated)->Form_Deactivate();
+        lastActivated = window;
+        if (windowsMaximized && window != windowBeingOpened && !window->isMaximized())
+            window->showMaximized();
+        windowsMaximized = window->isMaximized();
+        editorOf(window)->Form_Activate();
+        editorWindow(window)->focusLastControl();
+    }
+    updateMainCaption();
 }
 
 void MDIForm1::subWindowStateChanged(QMdiSubWindow *window)
 {
     // The state is read afresh: an activation may have maximized the window
     // before the signal of that activation arrives here.
-    if (restoringCovered || window != area->activeSubWindow() ||
-        window->isMaximized() == windowsMaximized)
-        return;
-    windowsMaximized = window->isMaximized();
-    if (!windowsMaximized)
-        restoreCoveredWindows(window);
+    if (window == area->activeSubWindow()) {
+        if (window->isMaximized() != windowsMaximized) {
+            windowsMaximized = window->isMaximized();
+            if (!windowsMaximized)
+                restoreCoveredWindows(window);
+        }
+        if (window->isMinimized())
+            if (QMdiSubWindow *shown = topmostShownWindow())
+                area->setActiveSubWindow(shown);
+    }
+    updateMainCaption();
 }
 
 void MDIForm1::restoreCoveredWindows(QMdiSubWindow *active)
 {
-    // The frame activates each window it restores; no editor is told of that,
-    // and the active window gets back its place on top and the focus.
+    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::StackingOrder))
+        if (window != active && window->isMaximized())
+            editorWindow(window)->setStateBehind(Qt::WindowNoState);
+}
+
+QMdiSubWindow *MDIForm1::topmostShownWindow() const
+{
     const QList<QMdiSubWindow *> stacked = area->subWindowList(QMdiArea::StackingOrder);
-    {
-        const QScopedValueRollback restoring(restoringCovered, true);
-        for (QMdiSubWindow *window : stacked)
-            if (window != active && window->isMaximized())
-                window->showNormal();
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized())
+            return *it;
+    return nullptr;
+}
+
+void MDIForm1::chooseWindow(QMdiSubWindow *window)
+{
+    if (window->isMinimized()) {
+        if (windowsMaximized)
+            window->showMaximized();
+        else
+            window->showNormal();
     }
-    for (QMdiSubWindow *window : stacked)
-        window->raise();
-    area->setActiveSubWindow(active);
+    area->setActiveSubWindow(window);
+}
+
+void MDIForm1::updateMainCaption()
+{
+    // Built from the active window alone: the frame would name every
+    // maximized window, covered ones included.
+    QString caption = FrameCaption;
+    if (QMdiSubWindow *active = subWindowOf(ActiveEditor); active && active->isMaximized())
+        caption += u" - ["_s + Editors[ActiveEditor]->windowTitle() + u']';
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void MDIForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        updateMainCaption();
 }
 
 void MDIForm1::mSavefile_Click()
@@ -421,9 +490,14 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 
 void MDIForm1::mMaximizeAll_Click()
 {
+    // The windows behind the active one show maximized when they come into
+    // view; those minimized leave their icons for a place behind it.
+    QMdiSubWindow *active = subWindowOf(ActiveEditor);
+    if (active && !active->isMaximized())
+        active->showMaximized();
     for (int slot = 1; slot < int(EditorUsed.size()); ++slot)
-        if (QMdiSubWindow *window = subWindowOf(slot); window && !window->isMaximized())
-            window->showMaximized();
+        if (QMdiSubWindow *window = subWindowOf(slot); window && window->isMinimized())
+            editorWindow(window)->setStateBehind(Qt::WindowNoState);
     activateEditor(ActiveEditor);
 }
 
@@ -444,19 +518,26 @@ QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
 
 void MDIForm1::mCascade_Click()
 {
-    // Restored first, a maximized window brings out those it covers restored;
-    // the cascade alone would maximize each window it activates.
-    if (QMdiSubWindow *active = area->activeSubWindow(); active && active->isMaximized())
+    // Restored first, a maximized window brings out those it covers restored.
+    QMdiSubWindow *active = area->activeSubWindow();
+    if (active && active->isMaximized())
         active->showNormal();
-    area->cascadeSubWindows();
-    // The cascade gives every window its normal size even where the frame is
-    // smaller; one common size keeps the whole of every window in the frame.
-    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
-    QSize room = area->viewport()->size();
-    for (const QMdiSubWindow *window : windows)
-        room = room.boundedTo(area->viewport()->size() - QSize(window->x(), window->y()));
-    for (QMdiSubWindow *window : windows)
-        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+    // The active window comes last, in front, so that every caption shows.
+    QList<QMdiSubWindow *> windows = tiledWindows(*area);
+    std::reverse(windows.begin(), windows.end());
+    if (windows.isEmpty())
+        return;
+    // Each window one caption lower and further right than the one below it,
+    // all of one size that keeps the last of them inside the frame.
+    const int step = windows.first()->widget()->y();
+    const QSize room = area->viewport()->size() - QSize(step, step) * int(windows.size() - 1);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        window->setGeometry(
+            QRect(QPoint(step * i, step * i),
+                  window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint())));
+        window->raise();
+    }
 }
 
 void MDIForm1::mTileHorizontal_Click()
@@ -475,7 +556,10 @@ void MDIForm1::tile(Qt::Orientation stacking)
     const QRect space = area->viewport()->rect();
     const int count = int(windows.size());
     for (int i = 0; i < count; ++i) {
-        windows[i]->showNormal();
+        if (windows[i] == area->activeSubWindow())
+            windows[i]->showNormal();
+        else
+            editorWindow(windows[i])->setStateBehind(Qt::WindowNoState);
         if (stacking == Qt::Vertical) {
             const int top = space.height() * i / count;
             windows[i]->setGeometry(0, top, space.width(), space.height() * (i + 1) / count - top);
@@ -523,7 +607,7 @@ void MDIForm1::updateWindowList()
         item->setChecked(active);
         connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (window)
-                area->setActiveSubWindow(window);
+                chooseWindow(window);
         });
         windowListItems.append(item);
     }

@@ -90,6 +90,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // MDIForm_QueryUnload
+    void changeEvent(QEvent *event) override;
 
 private:
     void createFileMenu();
@@ -121,6 +122,12 @@ private:
     void subWindowActivated(QMdiSubWindow *window);
     void subWindowStateChanged(QMdiSubWindow *window);
     void restoreCoveredWindows(QMdiSubWindow *active);
+    // The window on top of all those not minimized, if any.
+    QMdiSubWindow *topmostShownWindow() const;
+    // A window chosen from the Window menu: brought out of its icon, then active.
+    void chooseWindow(QMdiSubWindow *window);
+    // The caption names the active file while its window is maximized.
+    void updateMainCaption();
 
     ModMain &modMain;
     Prompts &prompter;
@@ -134,7 +141,6 @@ private:
     // Whether the active window is maximized; a window activated over it, or
     // after it closes, is shown maximized too.
     bool windowsMaximized = false;
-    bool restoringCovered = false;
     QMdiSubWindow *windowBeingOpened = nullptr;
 
     // What the Open dialog keeps while the program runs.

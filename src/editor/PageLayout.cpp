@@ -9,20 +9,6 @@ namespace {
 // Page 1 also shows the settings that follow the ship settings in the catalogue.
 constexpr int FirstExtraGeneralSetting = LastShipSetting + 1;
 
-// ShowSettingPage's own bounds of the general pages: fixed numbers equal to
-// PageRange, deliberately not read from it.
-struct FixedBounds {
-    int first;
-    int last;
-    int pageCode;
-};
-constexpr FixedBounds GeneralPageBounds[] = {
-    {1, 91, PageCode::General1},
-    {FirstExtraGeneralSetting, SettingCount, PageCode::General1},
-    {92, 186, PageCode::General2},
-    {187, 285, PageCode::General3},
-};
-
 constexpr int GridTop = 80;
 constexpr int RowPitch = 20;
 constexpr int PairGap = 3; // between label and field, and between columns
@@ -82,21 +68,6 @@ QList<int> PageFields(int pageCode, const LayoutTables &layout)
             fields.append(layout.ShipSettingIdx[ship][n].Index);
     }
     return fields;
-}
-
-int SettingPageCode(int index, const MasterCatalogue &catalogue)
-{
-    for (const FixedBounds &bounds : GeneralPageBounds)
-        if (index >= bounds.first && index <= bounds.last)
-            return bounds.pageCode;
-    if (index < 1 || index > SettingCount)
-        return PageCode::None;
-    // A ship setting is recognised by its section name alone, not by its index or Page.
-    const QString &section = catalogue.MasterSettings[index].Section;
-    for (int ship = 1; ship <= ShipCount; ++ship)
-        if (section == QLatin1StringView(ShipNames[ship]))
-            return PageCode::FirstShip + ship - 1;
-    return PageCode::None;
 }
 
 int GetShipNumber(int index, const MasterCatalogue &catalogue)

@@ -15,11 +15,6 @@ QString PageTitle(int pageCode);
 // 959, 960); empty for 0 or an unknown code.
 QList<int> PageFields(int pageCode, const LayoutTables &layout);
 
-// The page ShowSettingPage switches to for a setting index 1..960: fixed index
-// bounds for the general pages, else the ship whose name equals the entry's
-// Section exactly; 0 when no page applies.
-int SettingPageCode(int index, const MasterCatalogue &catalogue);
-
 // GetShipNumber: the entry's Page - 3 when index is 1..960 and that lies in 1..8, else 0.
 int GetShipNumber(int index, const MasterCatalogue &catalogue);
 

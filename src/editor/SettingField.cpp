@@ -136,18 +136,25 @@ bool SettingField::leavesRoomFor(qint16 keyAscii, qsizetype pending) const
 void SettingField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Closing a menu, or coming back from another window to the box that had
-    // the focus, is no focus change of the document. The focus may come back
-    // to another box, one the program focused while the window was inactive.
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    if (event->reason() == Qt::ActiveWindowFocusReason && events.FocusIsOn(index))
+    // Closing a menu, or coming back from another window or from an icon to
+    // the box that had the focus, is no focus change of the document. The
+    // focus may come back to another box, one the program focused meanwhile.
+    if (event->reason() == Qt::PopupFocusReason || events.FocusIsOn(index))
         return;
     events.Text1_GotFocus(index);
 }
 
 void SettingField::focusOutEvent(QFocusEvent *event)
 {
+    if (events.FocusParked()) {
+        const int start = selectionStart();
+        const int length = int(selectedText().size());
+        const bool cursorAtStart = cursorPosition() == start;
+        QLineEdit::focusOutEvent(event); // it would drop the selection
+        if (length > 0)
+            setSelection(cursorAtStart ? start + length : start, cursorAtStart ? -length : length);
+        return;
+    }
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;

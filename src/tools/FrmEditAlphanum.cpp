@@ -60,7 +60,7 @@ void FrmEditAlphanum::Form_Activate()
     Frame1->setTitle(entry.Section + u':' + entry.Key);
     Frame1->setToolTip(remark);
     editor.lRemark->setText(remark);
-    tSetting->setText(editor.Text1(SettingIndex)->text());
+    tSetting->setText(editor.FieldText(SettingIndex));
 }
 
 void FrmEditAlphanum::Text1_GotFocus(int)

@@ -217,15 +217,15 @@ void frmEditShipsValue::ReadShipsValues(int n)
     SwFilling = true;
     WarbirdIndex = editor.GetWarbirdSettingIndex(n);
     for (int k = 0; k < ShipCount; ++k)
-        showValue(Text1[k], editor.Text1(shipField(k))->text());
+        showValue(Text1[k], editor.FieldText(shipField(k)));
 
     // The average field is the one whose label shows the setting's Key; of
     // several, the last.
     const QString key = editor.GetSettingName(WarbirdIndex);
     for (int j = 1; j <= ShipSettingCount; ++j) {
         const int averageField = state.Layout.ShipSettingIdx[AverageShipNumber][j].Index;
-        if (editor.Label1(averageField)->text() == key)
-            showValue(Text1[AverageBox], editor.Text1(averageField)->text());
+        if (editor.LabelCaption(averageField) == key)
+            showValue(Text1[AverageBox], editor.FieldText(averageField));
     }
     showPercentages();
 

@@ -160,7 +160,7 @@ void tst_FrmSettingsEdit::shouldPlacePairsOnTheGrid()
     QCOMPARE(editor->Text1(AverageEnergy)->geometry(), editor->Text1(WarbirdEnergy)->geometry());
     QCOMPARE(editor->Label1(AverageEnergy)->text(), editor->Label1(WarbirdEnergy)->text());
     QCOMPARE(editor->Label1(AverageEnergy)->toolTip(),
-             SettingTooltip(fixture.state.Catalogue.MasterSettings[WarbirdEnergy]));
+             u"Energy capacity the ship has when it spawns."_s);
     QVERIFY(editor->Text1(AverageEnergy)->isReadOnly());
     QCOMPARE(editor->Label1(BombDamageLevel)->text(), u"Bomb:BombDamageLevel"_s);
     QCOMPARE(editor->Label1(JavelinEnergy)->text(), u"InitialEnergy"_s);
@@ -509,15 +509,18 @@ void tst_FrmSettingsEdit::shouldEditUnderACatalogueWithExtremePageAndColumn()
 void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown_data()
 {
     QTest::addColumn<int>("field");
-    QTest::addColumn<int>("entry"); // whose place, caption and range the pair takes
+    QTest::addColumn<int>("entry"); // whose place and caption the pair takes
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltipStart");
-    QTest::newRow("general page 3") << 285 << 285 << u"77"_s << QString() << QString();
+    QTest::addColumn<QString>("tooltip");
+    const QString energyRemark = u"Energy capacity the ship has when it spawns."_s;
+    QTest::newRow("general page 3")
+        << 216 << 216 << u"77"_s << QString()
+        << u"(Low:0  High:1024) Width in pixels of the neutral strip between blinded radar zones."_s;
     QTest::newRow("ship page") << JavelinEnergy << JavelinEnergy << u"1700"_s << u"InitialEnergy"_s
-                               << u"(+5.43%  Avg:1612.5) "_s;
+                               << u"(+5.43%  Avg:1612.5) "_s + energyRemark;
     QTest::newRow("average page") << AverageEnergy << WarbirdEnergy << u"1612.5"_s
-                                  << u"InitialEnergy"_s << QString();
+                                  << u"InitialEnergy"_s << energyRemark;
 }
 
 void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
@@ -526,13 +529,13 @@ void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
     QFETCH(int, entry);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    QFETCH(QString, tooltipStart);
+    QFETCH(QString, tooltip);
 
     SettingValues values = DefaultValues();
     for (int s = 0; s < ShipCount; ++s)
         values[WarbirdEnergy + s] = u"1600"_s;
     values[JavelinEnergy] = u"1700"_s;
-    values[285] = u"77"_s;
+    values[216] = u"77"_s;
     MainWindowFixture fixture;
     FrmSettingsEdit *editor = fixture.open(values);
     const MasterSetting &setting = fixture.state.Catalogue.MasterSettings[entry];
@@ -541,12 +544,7 @@ void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
     QCOMPARE(box->text(), text);
     QCOMPARE(editor->Label1(field)->text(),
              caption.isEmpty() ? setting.Section + u':' + setting.Key : caption);
-    const QString tooltip = box->toolTip();
-    if (tooltipStart.isEmpty())
-        QCOMPARE(tooltip, SettingTooltip(setting));
-    else
-        QVERIFY2(tooltip.startsWith(tooltipStart) && tooltip.endsWith(setting.Remark),
-                 qPrintable(tooltip));
+    QCOMPARE(box->toolTip(), tooltip);
     QCOMPARE(editor->Label1(field)->toolTip(), tooltip);
     const int x = 256 * (setting.Column - 1);
     const int y = 80 + 20 * (setting.Row - 1);

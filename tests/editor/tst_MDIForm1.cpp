@@ -1,7 +1,7 @@
-#include "EditorFixture.h"
 #include "MousePointer.h"
 #include "SettingField.h"
 #include "SettingsFileWriter.h"
+#include "WindowScenario.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,11 +37,6 @@ QString closeQuestion(const QString &path)
 QString reloadQuestion(const QString &path)
 {
     return path + u" is already being edited\r\n\r\nDo you want to reload it?"_s;
-}
-
-QMdiSubWindow *subWindow(FrmSettingsEdit *editor)
-{
-    return qobject_cast<QMdiSubWindow *>(editor->parentWidget());
 }
 
 QString settingsFile(MainWindowFixture &fixture, const QString &name,
@@ -84,14 +79,6 @@ void markChanged(FrmSettingsEdit *editor)
     QVERIFY(editor->SwChanges);
 }
 
-// What a window behind a maximized one looks like cannot be seen; the frame
-// maximizes whichever window it activates next, so each is looked at while active.
-bool showsMaximizedWhenActive(MDIForm1 &window, FrmSettingsEdit *editor)
-{
-    window.mdiArea()->setActiveSubWindow(subWindow(editor));
-    return subWindow(editor)->isMaximized();
-}
-
 QList<QAction *> itemsOf(QMenu *menu)
 {
     QList<QAction *> items;
@@ -110,26 +97,6 @@ QList<QAction *> fileDependentItems(const MDIForm1 &window)
     return items;
 }
 
-// The items of the window list that the Window menu shows below its own items.
-QList<QAction *> windowListItems(MDIForm1 &window)
-{
-    Q_EMIT window.mWindow->aboutToShow();
-    const QList<QAction *> actions = window.mWindow->actions();
-    QList<QAction *> items;
-    for (QAction *action : actions.mid(actions.indexOf(window.mArrangeIcons) + 1))
-        if (!action->isSeparator())
-            items.append(action);
-    return items;
-}
-
-QStringList windowList(MDIForm1 &window)
-{
-    QStringList captions;
-    for (const QAction *item : windowListItems(window))
-        captions.append(item->text());
-    return captions;
-}
-
 // Another name of the same file: a symbolic link beside it.
 QString linkTo(const QString &path)
 {
@@ -139,101 +106,6 @@ QString linkTo(const QString &path)
     return link;
 }
 
-QAction *windowListItem(MDIForm1 &window, const QString &caption)
-{
-    Q_EMIT window.mWindow->aboutToShow();
-    for (QAction *action : window.mWindow->actions())
-        if (!action->isSeparator() && action->text().endsWith(caption))
-            return action;
-    return nullptr;
-}
-
-// What a user sees of the open windows, slot by slot: each window's state,
-// "covered" for those behind a maximized active window, "*" on the active one;
-// then the uncovered windows from the top down, whose caption the frame shows
-// and which window holds the focus.
-QString seenWindows(MDIForm1 &window)
-{
-    const QMdiSubWindow *active = window.mdiArea()->activeSubWindow();
-    const bool covering = active && active->isMaximized();
-    QStringList states;
-    QStringList uncovered;
-    QString caption = u"frame"_s;
-    QString focus = u"elsewhere"_s;
-    for (int slot = 1; slot < int(window.EditorUsed.size()); ++slot) {
-        if (!window.EditorUsed[slot])
-            continue;
-        const QMdiSubWindow *shown = subWindow(window.Editors[slot]);
-        QString state = shown->isMinimized()   ? u"minimized"_s
-                        : shown->isMaximized() ? u"maximized"_s
-                                               : u"normal"_s;
-        if (covering && shown != active)
-            state = u"covered"_s;
-        states.append(u"%1:%2%3"_s.arg(slot).arg(state, shown == active ? u"*"_s : QString()));
-        if (window.windowTitle().endsWith(u"[%1]"_s.arg(shown->windowTitle())))
-            caption = QString::number(slot);
-        if (shown->isAncestorOf(QApplication::focusWidget()))
-            focus = QString::number(slot);
-    }
-    const QList<QMdiSubWindow *> stacked = window.mdiArea()->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
-        if (!(*it)->isMinimized() && (!covering || *it == active))
-            uncovered.append(
-                QString::number(qobject_cast<FrmSettingsEdit *>((*it)->widget())->NumEditor));
-    return u"%1 | top %2 | caption %3 | focus %4"_s.arg(states.join(u' '), uncovered.join(u' '),
-                                                        caption, focus);
-}
-
-// Clicks one of the buttons that a maximized window puts into the menu bar.
-void clickMenuBarButton(MDIForm1 &window, QStyle::SubControl button)
-{
-    QWidget *buttons = window.menuBar()->cornerWidget(Qt::TopRightCorner);
-    QVERIFY(buttons && buttons->isVisible());
-    QStyleOptionComplex option;
-    option.initFrom(buttons);
-    option.subControls =
-        QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    const QRect place =
-        buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons);
-    QTest::mouseClick(buttons, Qt::LeftButton, {}, place.center());
-}
-
-// Runs a step of a scenario on the windows: "open", "activate N" (from the
-// Window menu), "maximize N" (activated, then maximized as by its own
-// button), "restore", "minimize" or "close" (the menu bar's buttons of the
-// maximized window), "close N", "maximize all", "cascade", "tile".
-void runStep(MainWindowFixture &fixture, const QString &step)
-{
-    MDIForm1 &window = *fixture.window;
-    const QStringList words = step.split(u' ');
-    const auto slotWindow = [&window, &words] {
-        return subWindow(window.Editors[words.last().toInt()]);
-    };
-    if (step == u"open"_s)
-        QVERIFY(fixture.open(DefaultValues(), u"file%1.set"_s.arg(window.OpenEditors + 1)));
-    else if (words.first() == u"activate"_s)
-        windowListItem(window, slotWindow()->windowTitle())->trigger();
-    else if (step == u"maximize all"_s)
-        window.mMaximizeAll->trigger();
-    else if (words.first() == u"maximize"_s) {
-        window.mdiArea()->setActiveSubWindow(slotWindow());
-        slotWindow()->showMaximized();
-    } else if (step == u"restore"_s)
-        clickMenuBarButton(window, QStyle::SC_MdiNormalButton);
-    else if (step == u"minimize"_s)
-        clickMenuBarButton(window, QStyle::SC_MdiMinButton);
-    else if (step == u"close"_s)
-        clickMenuBarButton(window, QStyle::SC_MdiCloseButton);
-    else if (words.first() == u"close"_s)
-        slotWindow()->close();
-    else if (step == u"cascade"_s)
-        window.mCascade->trigger();
-    else if (step == u"tile"_s)
-        window.mTileHorizontal->trigger();
-    else
-        QFAIL(qPrintable(u"unknown step "_s + step));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 } // namespace
 
 class tst_MDIForm1 : public QObject {
@@ -263,15 +135,6 @@ private Q_SLOTS:
     void shouldStopCloseAllAtTheEditorThatRefuses();
     void shouldExitOnlyWhenNoEditorRemains();
     void shouldDisableTheFileMenusAndShortcutsWhenTheLastEditorCloses();
-
-    void shouldRedrawTheShownPageWhenAnEditorIsActivatedAgain();
-    void shouldMaximizeEveryWindowAndActivateTheActiveEditor();
-    void shouldGiveARestoredWindowItsDesignSize();
-    void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data();
-    void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame();
-    void shouldListTheOpenEditorsInTheWindowMenu();
-    void shouldShowWindowsAsTheFrameArrangesThem_data();
-    void shouldShowWindowsAsTheFrameArrangesThem();
 };
 
 void tst_MDIForm1::shouldStartWithItsCaptionAndMenus()
@@ -409,9 +272,9 @@ void tst_MDIForm1::shouldOpenEachChosenFileInItsOwnMaximizedWindow()
         QVERIFY(!editor->SwChanges);
     }
     QCOMPARE(window.ActiveEditor, files);
-    QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(window.Editors[files]));
+    QCOMPARE(window.mdiArea()->activeSubWindow(), SubWindow(window.Editors[files]));
     for (int slot = 1; slot <= files; ++slot)
-        QVERIFY(showsMaximizedWhenActive(window, window.Editors[slot]));
+        QVERIFY(ShowsMaximizedWhenActive(window, window.Editors[slot]));
     QCOMPARE(window.RecentFiles().entries().first(), paths.last());
     QVERIFY(!MousePointer::isBusy());
 
@@ -522,7 +385,7 @@ void tst_MDIForm1::shouldOfferToReloadAFileAlreadyOpen()
     QCOMPARE(fixture.prompts.texts(), expected);
     QCOMPARE(window.OpenEditors, 2);
     QCOMPARE(window.ActiveEditor, 1);
-    QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(editor));
+    QCOMPARE(window.mdiArea()->activeSubWindow(), SubWindow(editor));
     QCOMPARE(editor->strFile, path);
     QCOMPARE(editor->PagAct, 4);
     // A refused reload leaves the window an editor of that file, changes kept.
@@ -678,7 +541,7 @@ void tst_MDIForm1::shouldReuseAFreedSlotAndStillReachTheOthers()
     window.mTileVertical->trigger();
     window.mMaximizeAll->trigger();
     for (FrmSettingsEdit *editor : {reused, second, third})
-        QVERIFY(showsMaximizedWhenActive(window, editor));
+        QVERIFY(ShowsMaximizedWhenActive(window, editor));
 
     window.mCloseAll->trigger();
     QCOMPARE(window.OpenEditors, 0);
@@ -738,7 +601,7 @@ void tst_MDIForm1::shouldAskBeforeClosingAChangedWindow()
     QCOMPARE(fixture.prompts.notices.size(), saved ? 1 : 0);
     QCOMPARE(FileBytes(path) != before, saved);
     if (!closes) {
-        QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(editor));
+        QCOMPARE(window.mdiArea()->activeSubWindow(), SubWindow(editor));
         QVERIFY(editor->SwChanges);
         QVERIFY(window.mClose->isEnabled());
     }
@@ -764,7 +627,7 @@ void tst_MDIForm1::shouldStopCloseAllAtTheEditorThatRefuses()
     QVERIFY(!window.EditorUsed[1]);
     QVERIFY(window.EditorUsed[2] && window.EditorUsed[3]);
     QCOMPARE(window.ActiveEditor, 2);
-    QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(editors[1]));
+    QCOMPARE(window.mdiArea()->activeSubWindow(), SubWindow(editors[1]));
     QVERIFY(!window.SwCloseCancelled);
 }
 
@@ -830,201 +693,6 @@ void tst_MDIForm1::shouldDisableTheFileMenusAndShortcutsWhenTheLastEditorCloses(
     QVERIFY(window.mSwapShipSettings->isEnabled());
     QVERIFY(!window.mEditAllShipsValue->isEnabled());
     QVERIFY(!window.mEditAlphanumericSetting->isEnabled());
-}
-
-void tst_MDIForm1::shouldRedrawTheShownPageWhenAnEditorIsActivatedAgain()
-{
-    MainWindowFixture fixture;
-    MDIForm1 &window = *fixture.window;
-    FrmSettingsEdit *first = fixture.open(DefaultValues(), u"first.set"_s);
-    first->findChild<QPushButton *>(u"bWarbird"_s)->click();
-    FrmSettingsEdit *second = fixture.open(DefaultValues(), u"second.set"_s);
-    QCOMPARE(window.ActiveEditor, 2);
-    first->lRemark->setText(u"left over"_s);
-
-    window.mdiArea()->setActiveSubWindow(subWindow(first));
-    QCOMPARE(window.ActiveEditor, 1);
-    QCOMPARE(first->PagAct, 4);
-    QCOMPARE(first->lTitle->text(), u"Warbird"_s);
-    QCOMPARE(first->lRemark->text(), QString());
-    QVERIFY(first->Text1(WarbirdEnergy)->isVisible());
-
-    second->findChild<QPushButton *>(u"bPag3"_s)->click();
-    window.mdiArea()->setActiveSubWindow(subWindow(second));
-    QCOMPARE(window.ActiveEditor, 2);
-    QCOMPARE(second->PagAct, 3);
-    QVERIFY(second->Text1(LastGeneral)->isVisible());
-}
-
-void tst_MDIForm1::shouldMaximizeEveryWindowAndActivateTheActiveEditor()
-{
-    MainWindowFixture fixture;
-    MDIForm1 &window = *fixture.window;
-    openEditors(fixture, 3);
-    window.activateEditor(2);
-    window.mTileHorizontal->trigger();
-    for (int slot = 1; slot <= 3; ++slot)
-        QVERIFY(!subWindow(window.Editors[slot])->isMaximized());
-
-    window.mMaximizeAll->trigger();
-
-    QVERIFY(window.ActiveEditor >= 1 && window.ActiveEditor <= 3);
-    QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(window.Editors[window.ActiveEditor]));
-    for (int slot = 1; slot <= 3; ++slot)
-        QVERIFY(showsMaximizedWhenActive(window, window.Editors[slot]));
-}
-
-void tst_MDIForm1::shouldGiveARestoredWindowItsDesignSize()
-{
-    MainWindowFixture fixture;
-    FrmSettingsEdit *editor = fixture.open();
-    QVERIFY(subWindow(editor)->isMaximized());
-
-    subWindow(editor)->showNormal();
-
-    QCOMPARE(editor->size(), QSize(1024, 768));
-    QVERIFY(fixture.window->mdiArea()->viewport()->rect().contains(subWindow(editor)->geometry()));
-}
-
-void tst_MDIForm1::shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data()
-{
-    QTest::addColumn<QSize>("frame");
-    QTest::addColumn<bool>("designSize"); // room for the design size
-    QTest::newRow("room for the design size") << QSize(1200, 900) << true;
-    QTest::newRow("a smaller frame") << QSize(900, 600) << false;
-}
-
-void tst_MDIForm1::shouldCascadeWindowsOfTheDesignSizeInsideTheFrame()
-{
-    QFETCH(QSize, frame);
-    QFETCH(bool, designSize);
-    MainWindowFixture fixture;
-    MDIForm1 &window = *fixture.window;
-    window.resize(frame);
-    openEditors(fixture, 3);
-
-    window.mCascade->trigger();
-
-    const QRect area = window.mdiArea()->viewport()->rect();
-    QList<QPoint> places;
-    for (int slot = 1; slot <= 3; ++slot) {
-        FrmSettingsEdit *editor = window.Editors[slot];
-        QVERIFY(!subWindow(editor)->isMaximized());
-        QVERIFY2(area.contains(subWindow(editor)->geometry()), qPrintable(editor->strFile));
-        QCOMPARE(subWindow(editor)->size(), subWindow(window.Editors[1])->size());
-        if (designSize)
-            QCOMPARE(editor->size(), QSize(1024, 768));
-        else
-            QVERIFY(editor->width() > 800 && editor->height() > 400);
-        QVERIFY(!places.contains(subWindow(editor)->pos()));
-        places.append(subWindow(editor)->pos());
-    }
-}
-
-void tst_MDIForm1::shouldListTheOpenEditorsInTheWindowMenu()
-{
-    MainWindowFixture fixture;
-    MDIForm1 &window = *fixture.window;
-    FrmSettingsEdit *first = fixture.open(DefaultValues(), u"first.set"_s);
-    FrmSettingsEdit *second = fixture.open(DefaultValues(), u"second.set"_s);
-    markChanged(first);
-
-    QStringList listed = windowList(window);
-    QCOMPARE(listed.size(), 2);
-    QVERIFY2(listed[0].endsWith(first->strFile + u" *"_s), qPrintable(listed[0]));
-    QVERIFY2(listed[1].endsWith(second->strFile), qPrintable(listed[1]));
-    QCOMPARE(windowList(window).size(), 2); // built afresh each time
-
-    // Only the active window carries a mark; the others have no box either.
-    const auto marks = [&window] {
-        QList<bool> checkable;
-        for (const QAction *item : windowListItems(window)) {
-            checkable.append(item->isCheckable());
-            if (item->isChecked() != item->isCheckable())
-                return QList<bool>();
-        }
-        return checkable;
-    };
-    QCOMPARE(marks(), QList<bool>({false, true}));
-
-    QAction *item = windowListItem(window, first->windowTitle());
-    QVERIFY(item);
-    item->trigger();
-    QCOMPARE(window.ActiveEditor, 1);
-    QCOMPARE(window.mdiArea()->activeSubWindow(), subWindow(first));
-    QCOMPARE(marks(), QList<bool>({true, false}));
-
-    subWindow(second)->close();
-    listed = windowList(window);
-    QCOMPARE(listed.size(), 1);
-    QVERIFY(listed[0].endsWith(first->windowTitle()));
-}
-
-void tst_MDIForm1::shouldShowWindowsAsTheFrameArrangesThem_data()
-{
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("seen");
-    const auto row = [](const char *name, const QStringList &steps, const QString &seen) {
-        QTest::newRow(name) << steps << seen;
-    };
-    row("three opened", {}, u"1:covered 2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
-    row("top restored", {u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
-    row("top minimized", {u"minimize"_s},
-        u"1:normal 2:normal 3:minimized* | top 2 1 | caption frame | focus 3"_s);
-    row("top closed", {u"close"_s}, u"1:maximized* 2:covered | top 1 | caption 1 | focus 1"_s);
-    row("top closed twice", {u"close"_s, u"close"_s},
-        u"2:maximized* | top 2 | caption 2 | focus 2"_s);
-    row("covered one closed", {u"close 1"_s},
-        u"2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
-    row("another activated", {u"activate 1"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
-    row("another activated, restored", {u"activate 1"_s, u"restore"_s},
-        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
-    row("minimized one activated over a maximized one",
-        {u"activate 2"_s, u"minimize"_s, u"maximize 3"_s, u"activate 2"_s},
-        u"1:covered 2:maximized* 3:covered | top 2 | caption 2 | focus 2"_s);
-    row("top restored, another opened and closed", {u"restore"_s, u"open"_s, u"close"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
-    row("top minimized, another opened and closed", {u"minimize"_s, u"open"_s, u"close"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
-    row("all maximized, top restored", {u"maximize all"_s, u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
-    row("all maximized, top minimized", {u"maximize all"_s, u"minimize"_s},
-        u"1:normal 2:normal 3:minimized* | top 2 1 | caption frame | focus 3"_s);
-    row("all maximized, another activated, restored",
-        {u"maximize all"_s, u"activate 2"_s, u"restore"_s},
-        u"1:normal 2:normal* 3:normal | top 2 3 1 | caption frame | focus 2"_s);
-    row("tiled, all maximized, restored", {u"tile"_s, u"maximize all"_s, u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
-    row("tiled, one maximized, another activated, restored",
-        {u"tile"_s, u"maximize 2"_s, u"activate 1"_s, u"restore"_s},
-        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1"_s);
-    row("cascaded", {u"cascade"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
-    row("cascaded after another activated", {u"activate 1"_s, u"cascade"_s},
-        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
-    row("tiled", {u"tile"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
-}
-
-// Three files opened, then the steps; the frame keeps one window maximized at
-// most where the user can see it, and its caption and buttons are the active one's.
-void tst_MDIForm1::shouldShowWindowsAsTheFrameArrangesThem()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QString, seen);
-    MainWindowFixture fixture;
-    for (int i = 0; i < 3; ++i)
-        runStep(fixture, u"open"_s);
-    for (const QString &step : steps) {
-        runStep(fixture, step);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QCOMPARE(seenWindows(*fixture.window), seen);
-    MDIForm1 &window = *fixture.window;
-    QCOMPARE(subWindow(window.Editors[window.ActiveEditor]), window.mdiArea()->activeSubWindow());
 }
 
 QTEST_MAIN(tst_MDIForm1)

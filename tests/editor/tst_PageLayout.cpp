@@ -29,11 +29,6 @@ MasterCatalogue changedCatalogue(const CatalogueChange &change)
     return catalogue;
 }
 
-CatalogueChange setSection(int index, const QString &section)
-{
-    return [=](MasterCatalogue &catalogue) { catalogue.MasterSettings[index].Section = section; };
-}
-
 CatalogueChange setPage(int index, int page)
 {
     return [=](MasterCatalogue &catalogue) { catalogue.MasterSettings[index].Page = page; };
@@ -56,8 +51,6 @@ private Q_SLOTS:
     void shouldListShipPagesFromTheLayout_data();
     void shouldListShipPagesFromTheLayout();
     void shouldShowEveryFieldOnExactlyOnePage();
-    void shouldFindThePageOfASetting_data();
-    void shouldFindThePageOfASetting();
     void shouldGiveShipNumberByPage_data();
     void shouldGiveShipNumberByPage();
     void shouldCaptionGeneralAndShipSettings_data();
@@ -160,40 +153,6 @@ void tst_PageLayout::shouldShowEveryFieldOnExactlyOnePage()
     }
     for (int field = 1; field <= 1044; ++field)
         QVERIFY2(pageOf[field] != 0, qPrintable(u"field %1 on no page"_s.arg(field)));
-}
-
-void tst_PageLayout::shouldFindThePageOfASetting_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<CatalogueChange>("change");
-    QTest::addColumn<int>("pageCode");
-    QTest::newRow("1") << 1 << CatalogueChange() << 1;
-    QTest::newRow("91") << 91 << CatalogueChange() << 1;
-    QTest::newRow("92") << 92 << CatalogueChange() << 2;
-    QTest::newRow("186") << 186 << CatalogueChange() << 2;
-    QTest::newRow("187") << 187 << CatalogueChange() << 3;
-    QTest::newRow("285") << 285 << CatalogueChange() << 3;
-    QTest::newRow("286 Warbird") << 286 << CatalogueChange() << 4;
-    QTest::newRow("290 Weasel") << 290 << CatalogueChange() << 9;
-    QTest::newRow("291 Terrier") << 291 << CatalogueChange() << 8;
-    QTest::newRow("957 Shark") << 957 << CatalogueChange() << 11;
-    QTest::newRow("958") << 958 << CatalogueChange() << 1;
-    QTest::newRow("960") << 960 << CatalogueChange() << 1;
-    QTest::newRow("section in lower case") << 286 << setSection(286, u"warbird"_s) << 0;
-    QTest::newRow("section names no ship") << 286 << setSection(286, u"Misc"_s) << 0;
-    QTest::newRow("section decides, not index") << 286 << setSection(286, u"Shark"_s) << 11;
-    QTest::newRow("section decides, not Page") << 286 << setPage(286, 2) << 4;
-    QTest::newRow("bounds before section") << 92 << setSection(92, u"Warbird"_s) << 2;
-    QTest::newRow("0") << 0 << CatalogueChange() << 0;
-    QTest::newRow("961") << 961 << CatalogueChange() << 0;
-}
-
-void tst_PageLayout::shouldFindThePageOfASetting()
-{
-    QFETCH(int, index);
-    QFETCH(CatalogueChange, change);
-    QFETCH(int, pageCode);
-    QCOMPARE(SettingPageCode(index, changedCatalogue(change)), pageCode);
 }
 
 void tst_PageLayout::shouldGiveShipNumberByPage_data()

@@ -65,6 +65,7 @@ void focusField(FrmSettingsEdit *editor, int index, const QString &page = u"bPag
 class tst_FindCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void shouldMoveToTheFirstHitOnItsPageWhereverTheFocusWas_data();
     void shouldMoveToTheFirstHitOnItsPageWhereverTheFocusWas();
     void shouldSayStringNotFoundAndStayPut();
     void shouldDoNothingWhenTheDialogIsClosed();
@@ -76,10 +77,26 @@ private Q_SLOTS:
     void shouldFindTheOnlyHitAgain();
 };
 
+void tst_FindCommands::shouldMoveToTheFirstHitOnItsPageWhereverTheFocusWas_data()
+{
+    QTest::addColumn<QString>("section"); // of the Warbird entry
+    QTest::newRow("as the catalogue has it") << u"Warbird"_s;
+    // The hit is shown on the page that holds its field, whatever its section says.
+    QTest::newRow("another ship's name") << u"Shark"_s;
+    QTest::newRow("no ship's name") << u"warbird"_s;
+}
+
 void tst_FindCommands::shouldMoveToTheFirstHitOnItsPageWhereverTheFocusWas()
 {
-    MainWindowFixture fixture;
+    QFETCH(QString, section);
+    ModMain state = TestModMain();
+    state.Catalogue.MasterSettings[318].Section = section;
+    MainWindowFixture fixture(state);
     FrmSettingsEdit *editor = fixture.open();
+    // A file of the real catalogue names the entry under its own section: the
+    // file counts as incomplete.
+    fixture.prompts.shown.clear();
+    fixture.prompts.unexpected.clear();
     focusField(editor, 323, u"bTerrier"_s);
 
     answerFindDialog(u"  INITIALenergy "_s, false, true, false);

@@ -1,0 +1,66 @@
+#include "EditorSubWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+EditorSubWindow::EditorSubWindow(QWidget *editor)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(editor);
+    // The only item of the system menu that can be checked.
+    for (QAction *item : systemMenu()->actions())
+        if (item->isCheckable())
+            systemMenu()->removeAction(item);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != this && isAncestorOf(now))
+            lastFocus = now;
+    });
+}
+
+void EditorSubWindow::setStateBehind(Qt::WindowState state)
+{
+    if (windowState() == state)
+        return;
+    QWidget *above = windowAbove();
+    // The frame activates, raises and focuses every window whose state it
+    // changes, but not a disabled one.
+    setEnabled(false);
+    setWindowState(state);
+    setEnabled(true);
+    if (above)
+        stackUnder(above);
+}
+
+QWidget *EditorSubWindow::windowAbove() const
+{
+    // Siblings stand in the order they are stacked, the top one last.
+    const QObjectList &siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+        if (auto *window = qobject_cast<QMdiSubWindow *>(siblings[i]))
+            return window;
+    return nullptr;
+}
+
+void EditorSubWindow::focusLastControl()
+{
+    if (lastFocus && lastFocus->isVisible() && lastFocus->isEnabled() && !lastFocus->hasFocus())
+        lastFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorSubWindow::changeEvent(QEvent *event)
+{
+    const QScopedValueRollback changing(
+        changingState, changingState || event->type() == QEvent::WindowStateChange);
+    QMdiSubWindow::changeEvent(event);
+}
+
+bool EditorSubWindow::focusNextPrevChild(bool next)
+{
+    // The frame hides the window while it changes its state; hiding would
+    // pass the focus on to the next field, and the next key would change it.
+    if (changingState)
+        return true;
+    return QMdiSubWindow::focusNextPrevChild(next);
+}

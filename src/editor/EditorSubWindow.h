@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+// The frame's window around an editor. It keeps the focus where it is while
+// the frame changes its state, and offers no "Stay on Top": a window kept
+// above the others would hide the one that takes the keys.
+class EditorSubWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit EditorSubWindow(QWidget *editor);
+
+    // Changes the state of a window behind the active one, leaving it where
+    // it is in the stack and the active window as it is.
+    void setStateBehind(Qt::WindowState state);
+    // Gives the focus back to the control of the window that had it last.
+    void focusLastControl();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QWidget *windowAbove() const;
+
+    bool changingState = false;
+    // The frame forgets it when the window is no longer the active one.
+    QPointer<QWidget> lastFocus;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "EditorFixture.h"
+
+#include <QString>
+
+class QAction;
+class QMdiSubWindow;
+
+// The frame's window of an editor.
+QMdiSubWindow *SubWindow(FrmSettingsEdit *editor);
+
+// What a window behind a maximized one looks like cannot be seen; the frame
+// maximizes whichever window it activates next, so each is looked at while active.
+bool ShowsMaximizedWhenActive(MDIForm1 &window, FrmSettingsEdit *editor);
+
+// The Window menu's item of the window with this caption.
+QAction *WindowListItem(MDIForm1 &window, const QString &caption);
+
+// Files opened and windows handled as a user does, one step at a time.
+struct WindowScenario {
+    // Runs a step: "open" (a new file), "activate N" or "choose N" (from the
+    // Window menu), "maximize N" or "minimize N" (the window's own buttons),
+    // "restore", "minimize", "close" (the menu bar's buttons of the maximized
+    // window), "system restore" (the active window's system menu), "close N",
+    // "close active" and "close all" (the File menu), "maximize all",
+    // "cascade", "tile", "tile vertical", "arrange icons".
+    void run(const QString &step);
+    // Runs each step, stopping at the first that fails.
+    void run(const QStringList &steps);
+
+    // What a user sees of the open windows, slot by slot: each window's
+    // state, "covered" for those behind a maximized active window, "*" on the
+    // active one; then the uncovered windows from the top down, whose caption
+    // the main window shows ("frame" for its own alone) and which window holds
+    // the focus.
+    QString seen() const;
+    // The main window's caption, the folder of the files left out.
+    QString caption() const;
+
+    FrmSettingsEdit *editor(int slot) const { return fixture.window->Editors[slot]; }
+    FrmSettingsEdit *active() const { return editor(fixture.window->ActiveEditor); }
+
+    MainWindowFixture fixture;
+    int filesOpened = 0;
+};

@@ -27,12 +27,16 @@ LineReader::Next LineReader::next(QByteArray &line)
                 continue;
             }
         }
-        started = true;
+        if (!started) {
+            started = true;
+            ++linesStarted;
+        }
         const char *begin = chunk.constData() + at;
         const char *end = chunk.constData() + chunk.size();
         const char *stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
-        const qsizetype kept = std::min<qsizetype>(stop - begin, keptLength - line.size());
-        line.append(begin, kept);
+        if (line.size() + (stop - begin) > longestLine)
+            return Next::TooLong;
+        line.append(begin, stop - begin);
         at += stop - begin;
         if (stop != end) {
             afterCr = *stop == '\r';

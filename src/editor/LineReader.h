@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <limits>
-
 class QIODevice;
 
 // Splits a device's bytes into lines. A line ends at CR LF, at CR alone or at
@@ -11,26 +9,27 @@ class QIODevice;
 // are not part of the lines, and a last line without one is a line all the same.
 class LineReader {
 public:
-    enum class Next { Line, End, Error };
+    enum class Next { Line, End, Error, TooLong };
 
-    // Of every line, at most keptLength bytes are kept; the rest is dropped up
-    // to the line end.
-    explicit LineReader(QIODevice &device,
-                        qsizetype keptLength = std::numeric_limits<qsizetype>::max())
-        : device(device), keptLength(keptLength)
+    // A line of more than longestLine bytes is refused (TooLong) as soon as
+    // it passes that length, so that a wrong file cannot fill the memory.
+    LineReader(QIODevice &device, qsizetype longestLine) : device(device), longestLine(longestLine)
     {
     }
 
     // The next line into `line`; End after the last one, Error when the
     // device fails to read.
     Next next(QByteArray &line);
+    // The number of the line that next() gave or refused last, counted from 1.
+    qsizetype lineNumber() const { return linesStarted; }
 
 private:
     bool fill();
 
     QIODevice &device;
-    const qsizetype keptLength;
+    const qsizetype longestLine;
     QByteArray chunk;
     qsizetype at = 0;
     bool afterCr = false;
+    qsizetype linesStarted = 0;
 };

@@ -1,9 +1,10 @@
 #include "NumberRules.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
+
+#include <locale.h>
+#include <stdlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -79,21 +80,11 @@ private:
 
 double parseNumber(const std::string &number)
 {
-    // from_chars does not accept a leading "+".
-    const char *first = number.data() + (number.front() == '+' ? 1 : 0);
-    const char *last = number.data() + number.size();
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc::result_out_of_range)
-        return value;
-    // Out of range: decide between overflow and underflow by the exponent's sign.
-    const auto e = number.find('e');
-    const bool tiny = e != std::string::npos && number.size() > e + 1 && number[e + 1] == '-';
-    const bool negative = number.front() == '-';
-    if (tiny)
-        return negative ? -0.0 : 0.0;
-    return negative ? -std::numeric_limits<double>::infinity()
-                    : std::numeric_limits<double>::infinity();
+    // Beyond the range of a double strtod gives an infinity of the number's
+    // sign, and zero for a magnitude too small. The C locale keeps "." the
+    // decimal point whatever the user's locale.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 // The number a text begins with: blanks, tabs and line feeds are skipped
 // wherever they stand, "." is always the decimal point, the rest of the text is
-// ignored; 0 when the text begins with no number. Beyond the range of a double
-// the result is an infinity of the number's sign.
+// ignored; 0 when the text begins with no number. A magnitude too large for a
+// double reads as an infinity of the number's sign, one too small as 0.
 double LeadingNumber(QStringView text);
 
 // Rounds to two places, an exact half going to the even neighbour.

@@ -49,7 +49,9 @@ void RecentFileList::load(const QString &strRecentFile)
 
 void RecentFileList::add(const QString &strFile)
 {
-    if (strFile.isEmpty())
+    // A line feed would split the path into two lines of the list file, each
+    // naming another file at the next start.
+    if (strFile.isEmpty() || strFile.contains(u'\n'))
         return;
     const auto found = std::find_if(RecentFiles.cbegin(), RecentFiles.cend(),
                                     [&](const QString &entry) { return SameFile(entry, strFile); });

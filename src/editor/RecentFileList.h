@@ -15,7 +15,8 @@ public:
     void load(const QString &strRecentFile);
     // The list part of AddRecentFile: an entry that names the same file (SameFile) moves to the
     // top in the new spelling; otherwise the new path goes on top and the eighth entry drops out.
-    // An empty path is ignored, since an empty entry would end the list.
+    // An empty path is ignored, since an empty entry would end the list, and so is a path with a
+    // line feed, which the list file cannot hold.
     void add(const QString &strFile);
     // SaveRecentFiles: one line per entry in the encoding of the system's file names (UTF-8 on
     // Linux), each ended by CR LF. Returns false when the file

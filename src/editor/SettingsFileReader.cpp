@@ -13,11 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// No settings line comes near this length. Keeping at most this much of a line
-// bounds the memory that a wrong file takes, even one without any line break;
-// the rest of such a line is dropped up to its line end.
-constexpr qsizetype KeptLineLength = 1024 * 1024;
-
 struct LineParts {
     QString section;
     QString key;
@@ -140,7 +135,7 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
     using Failure = SettingsFileRead::Failure;
     SettingsFileRead read;
     const SettingLookup lookup(catalogue);
-    LineReader lines(device, KeptLineLength);
+    LineReader lines(device, LongestSettingsLine);
     QByteArray line;
     for (;;) {
         const LineReader::Next next = lines.next(line);
@@ -149,6 +144,13 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
         if (next == LineReader::Next::Error) {
             read.failure = Failure::Read;
             read.errorDescription = device.errorString();
+            return read;
+        }
+        if (next == LineReader::Next::TooLong) {
+            read.failure = Failure::Read;
+            read.errorDescription =
+                u"Line %1 is longer than %2 characters"_s.arg(lines.lineNumber())
+                    .arg(LongestSettingsLine);
             return read;
         }
         if (isBlank(line))

@@ -9,12 +9,16 @@
 
 class QIODevice;
 
+// No settings line comes near this length. A file with a longer line is
+// refused as unreadable, naming the line, rather than read into memory whole.
+constexpr qsizetype LongestSettingsLine = 64 * 1024 * 1024;
+
 // Outcome of reading one settings file: the values it set, or the failure
 // that stopped the read. After a failure the values read so far are kept.
 struct SettingsFileRead {
     enum class Failure { None, Open, Empty, Read, Duplicate, TooMany, Close, NoSettings };
     Failure failure = Failure::None;
-    QString errorDescription;               // Open, Read, Close: the system's description
+    QString errorDescription; // Open, Read, Close: the system's description, or the line too long
     QString duplicateSection, duplicateKey; // Duplicate: the section and key parts of the line
     SettingValues values = EmptySettingValues();
     // SwFound: whether setting i has its value, from a line or filled in.

@@ -3,13 +3,15 @@
 #include "LayoutTables.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -65,7 +67,6 @@ struct ExistingFile {
     uid_t owner = 0;
     gid_t group = 0;
     nlink_t links = 0;
-    QString folder;
 
     explicit ExistingFile(const QString &path)
     {
@@ -76,7 +77,6 @@ struct ExistingFile {
         owner = status.st_uid;
         group = status.st_gid;
         links = status.st_nlink;
-        folder = QFileInfo(QFileInfo(path).canonicalFilePath()).path();
     }
 };
 
@@ -113,17 +113,71 @@ bool takeOwnership(QSaveFile &file, const ExistingFile &target)
     return fchown(file.handle(), target.owner, target.group) == 0;
 }
 
-// Truncates the file and writes it again: its owner, group, mode and other
-// names stay, but a failure part-way leaves it cut short.
+// A list of names or a value of extended attributes: `read` is asked for the
+// size first, then for the bytes. Nothing when either call fails.
+template <typename Read> std::optional<QByteArray> readSized(Read read)
+{
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    const ssize_t count = read(bytes.data(), size_t(bytes.size()));
+    if (count < 0)
+        return std::nullopt;
+    bytes.truncate(count);
+    return bytes;
+}
+
+// Gives the new file every extended attribute of the old one, its access
+// control list among them, so that saving neither loosens nor tightens who may
+// use the file. False when one of them cannot be read or given.
+bool copyExtendedAttributes(const QString &path, QSaveFile &file)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const std::optional<QByteArray> names =
+        readSized([&](char *list, size_t size) { return listxattr(from.constData(), list, size); });
+    if (!names)
+        return errno == ENOTSUP; // a file system without them, where there are none to keep
+    for (const QByteArray &name : names->split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const std::optional<QByteArray> value = readSized([&](char *bytes, size_t size) {
+            return getxattr(from.constData(), name.constData(), bytes, size);
+        });
+        if (!value || fsetxattr(file.handle(), name.constData(), value->constData(),
+                                size_t(value->size()), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes over the old content and then cuts the file to the new length: the
+// file keeps its owner, group, mode, extended attributes and other names. The
+// room for the new content is reserved before the first byte is written, so
+// that a full disk leaves the file as it was; a write cut short by the end of
+// the program leaves old and new content mixed, never an empty file.
 SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {Failure::Open, file.errorString()};
-    if (!writeAll(file, bytes))
+    const QByteArray name = QFile::encodeName(path);
+    // Where the file system cannot reserve room, the C library does it by
+    // reading and writing the file, which needs it open for reading too.
+    int handle = open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (handle < 0 && errno == EACCES)
+        handle = open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (handle < 0)
+        return {Failure::Open, qt_error_string(errno)};
+    QFile file;
+    file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    const qint64 oldSize = file.size();
+    if (const int error = bytes.isEmpty() ? 0 : posix_fallocate(handle, 0, bytes.size())) {
+        // A reservation that failed part-way may have lengthened the file.
+        file.resize(oldSize);
+        return {Failure::Write, qt_error_string(error)};
+    }
+    if (!writeAll(file, bytes) || !file.resize(bytes.size()))
         return {Failure::Write, file.errorString()};
     // Without a new file to commit, only a sync reports what the disk could not keep.
-    if (fsync(file.handle()) != 0)
+    if (fsync(handle) != 0)
         return {Failure::Close, qt_error_string(errno)};
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -132,18 +186,20 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 }
 
 // The bytes go to a new file that replaces the old one only once complete.
-// Nothing when the file is to be written in place instead: its folder takes
-// no new file, or the new file cannot keep the old one's owner and group.
+// Nothing when the file is to be written in place instead: no new file can be
+// made beside it (a folder that takes none, no free inode, a quota), or the
+// new file cannot keep the old one's owner, group and extended attributes.
 std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteArray &bytes,
                                               const ExistingFile &target)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (target.exists && !mayAccess(target.folder, W_OK | X_OK) && errno == EACCES)
+        if (target.exists)
             return std::nullopt;
         return SettingsFileWrite{Failure::Open, file.errorString()};
     }
-    if (target.exists && !takeOwnership(file, target))
+    // The owner first: handing a file over drops some of its attributes.
+    if (target.exists && !(takeOwnership(file, target) && copyExtendedAttributes(path, file)))
         return std::nullopt;
     if (!writeAll(file, bytes))
         return SettingsFileWrite{Failure::Write, file.errorString()};

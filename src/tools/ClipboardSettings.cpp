@@ -1,9 +1,7 @@
 #include "ClipboardSettings.h"
 
-#include "LineReader.h"
 #include "TrimSpaces.h"
 
-#include <QBuffer>
 #include <QHash>
 
 #include <utility>
@@ -74,14 +72,19 @@ QString ClipboardSettingsText(const std::vector<ClipSetting> &list)
 
 QStringList ClipboardLines(const QString &text)
 {
-    QByteArray bytes = text.toLatin1();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
     QStringList lines;
-    QByteArray line;
-    while (reader.next(line) == LineReader::Next::Line)
-        lines.append(QString::fromLatin1(line));
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, at - start));
+        if (c == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
     return lines;
 }
 

@@ -27,9 +27,9 @@ QString ClipSettingListLine(const ClipSetting &setting);
 // empty when none is selected.
 QString ClipboardSettingsText(const std::vector<ClipSetting> &list);
 
-// The lines of a clipboard text as the settings file reader would read them
-// from a single-byte file: a line ends at CR LF, at CR alone or at LF alone,
-// and every character outside Latin-1 has become "?".
+// The lines of a clipboard text, split as the settings file reader splits
+// them: a line ends at CR LF, at CR alone or at LF alone. Every character is
+// kept, also one that a settings file cannot hold: the save refuses it.
 QStringList ClipboardLines(const QString &text);
 
 // ImportList for a clipboard text: for every line that names a setting, one

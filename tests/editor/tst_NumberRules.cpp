@@ -63,6 +63,12 @@ void tst_NumberRules::shouldReadBeyondDoubleRangeAsInfinityOrZero_data()
     QTest::newRow("overflow") << u"1e400"_s << infinity;
     QTest::newRow("negative overflow") << u"-1e400"_s << -infinity;
     QTest::newRow("underflow") << u"1e-400"_s << 0.0;
+    const QString zeros(310, u'0');
+    QTest::newRow("1e309 in digits, negative exponent") << u"1"_s + zeros + u"e-1"_s << infinity;
+    QTest::newRow("-1e309 in digits, negative exponent") << u"-1"_s + zeros + u"e-1"_s << -infinity;
+    QTest::newRow("1e-324 in digits, no exponent") << u"0."_s + QString(323, u'0') + u"1"_s << 0.0;
+    QTest::newRow("1e-324 in digits, positive exponent")
+        << u"0."_s + QString(333, u'0') + u"1e10"_s << 0.0;
 }
 
 void tst_NumberRules::shouldReadBeyondDoubleRangeAsInfinityOrZero()

@@ -100,6 +100,7 @@ void tst_RecentFileList::shouldPutAddedPathOnTop_data()
         << QStringList{u"/z/Été.set"_s, eight.at(0)} << u"/z/éTÉ.set"_s
         << QStringList{u"/z/éTÉ.set"_s, u"/z/Été.set"_s, eight.at(0)};
     QTest::newRow("empty path ignored") << eight << QString() << eight;
+    QTest::newRow("path with a line feed ignored") << eight << u"/z/new\nline.set"_s << eight;
 }
 
 void tst_RecentFileList::shouldPutAddedPathOnTop()
@@ -242,19 +243,23 @@ void tst_RecentFileList::shouldRoundTripPathsOfAnyScript()
     QVERIFY(QDir(dir.path()).mkdir(u"\u0417\u043e\u043d\u0430"_s));
     const QString cyrillic = dir.filePath(u"\u0417\u043e\u043d\u0430/zone.set"_s);
     const QString accented = dir.filePath(u"Zon\u00e9 \u00c4rena.set"_s);
+    const QString carriageReturn = dir.filePath(u"cr\r.set\r"_s); // only a line feed ends a line
     QVERIFY(writeFile(cyrillic, "x"));
     QVERIFY(writeFile(accented, "x"));
+    QVERIFY(writeFile(carriageReturn, "x"));
     const QString listPath = dir.filePath(u"recent.dat"_s);
 
     RecentFileList saved;
+    saved.add(carriageReturn);
     saved.add(cyrillic);
     saved.add(accented);
     QVERIFY(saved.save(listPath));
-    QCOMPARE(fileBytes(listPath), (accented + u"\r\n"_s + cyrillic + u"\r\n"_s).toUtf8());
+    QCOMPARE(fileBytes(listPath),
+             (accented + u"\r\n"_s + cyrillic + u"\r\n"_s + carriageReturn + u"\r\n"_s).toUtf8());
 
     RecentFileList loaded;
     loaded.load(listPath);
-    QCOMPARE(loaded.entries(), (QStringList{accented, cyrillic}));
+    QCOMPARE(loaded.entries(), (QStringList{accented, cyrillic, carriageReturn}));
 }
 
 void tst_RecentFileList::shouldReadALatin1ListLine()

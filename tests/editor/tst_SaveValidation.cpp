@@ -61,6 +61,12 @@ void tst_SaveValidation::shouldCheckOneSetting_data()
                                << wrongValue(general, u"Min value is 0"_s) << wrong;
     QTest::newRow("negative bounds") << general << -500 << -10 << u"-501"_s
                                      << wrongValue(general, u"Min value is -500"_s) << wrong;
+    // Past the range of a double: the size of the number decides, not its exponent's sign.
+    QTest::newRow("1e-324 in digits lies inside 0..2")
+        << general << 0 << 2 << u"0."_s + QString(323, u'0') + u"1"_s << QString() << QString();
+    QTest::newRow("1e309 in digits lies above 0..2")
+        << general << 0 << 2 << u"1"_s + QString(310, u'0') + u"e-1"_s
+        << wrongValue(general, u"Max value is 2"_s) << wrong;
     QTest::newRow("no range when Min above Max")
         << general << 1 << 0 << u"-99999"_s << QString() << QString();
     QTest::newRow("general: trailing text ignored")

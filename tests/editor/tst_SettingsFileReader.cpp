@@ -115,7 +115,6 @@ private Q_SLOTS:
     void shouldFillMissingSettings_data();
     void shouldFillMissingSettings();
     void shouldTakeTheLowestEntryOfASharedName();
-    void shouldKeepOnlyTheStartOfAHugeLine();
     void shouldReadALargeUnrelatedFileQuickly();
 };
 
@@ -178,6 +177,9 @@ void tst_SettingsFileReader::shouldReadSettings_data()
         << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("value longer than MaxLength")
         << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1;
+    QTest::newRow("value of 2,000,000 characters")
+        << lineOf(2, QByteArray(2'000'000, 'x')) + "\r\n"_ba << only(2, QString(2'000'000, u'x'))
+        << allBut({2}) << 1 << 1;
     QTest::newRow("Latin-1 bytes")
         << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("tab line and colonless lines count as lines")
@@ -249,6 +251,13 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
     QTest::newRow("out of place then in place, otherwise complete")
         << joined(setTwice) << int(Failure::TooMany) << tooMany << u"Too many settings in file"_s
         << 961 << 961;
+
+    QTest::newRow("a line too long to be a setting, named by its place in the file")
+        << lineOf(1, "a\r\n\r\n") + lineOf(2, QByteArray(LongestSettingsLine, 'x')) + "\r\n"_ba +
+               lineOf(3, "b")
+        << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\nLine 3 is longer than 67108864 characters"_s
+        << u"Line 3 is longer than 67108864 characters"_s << 1 << 1;
 
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);
@@ -397,20 +406,6 @@ void tst_SettingsFileReader::shouldTakeTheLowestEntryOfASharedName()
     // The search stops at entry 5 even when it is taken and 900 is free.
     const SettingsFileRead twice = readBytes(lineOf(5, "a\r\n") + lineOf(5, "b"), catalogue);
     QCOMPARE(int(twice.failure), int(Failure::Duplicate));
-}
-
-void tst_SettingsFileReader::shouldKeepOnlyTheStartOfAHugeLine()
-{
-    const qsizetype huge = 3 * 1024 * 1024;
-    const SettingsFileRead read =
-        readBytes(lineOf(2, QByteArray(huge, 'x')) + "\n"_ba + lineOf(3, "after"));
-
-    QVERIFY(read.ok());
-    QVERIFY(read.values[2].size() >= 1000);
-    QVERIFY(read.values[2].size() < huge);
-    QCOMPARE(read.values[2], QString(read.values[2].size(), u'x'));
-    QCOMPARE(read.values[3], u"after"_s);
-    QCOMPARE(read.lineCount, 2);
 }
 
 void tst_SettingsFileReader::shouldReadALargeUnrelatedFileQuickly()

@@ -6,13 +6,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +113,104 @@ QString sharedFolder(const QTemporaryDir &root)
     return folder;
 }
 
+// Every extended attribute of the file by name, its access control list among them.
+QMap<QByteArray, QByteArray> extendedAttributes(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    QByteArray names(listxattr(file.constData(), nullptr, 0), Qt::Uninitialized);
+    names.truncate(listxattr(file.constData(), names.data(), size_t(names.size())));
+    QMap<QByteArray, QByteArray> attributes;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value(getxattr(file.constData(), name.constData(), nullptr, 0),
+                         Qt::Uninitialized);
+        value.truncate(
+            getxattr(file.constData(), name.constData(), value.data(), size_t(value.size())));
+        attributes.insert(name, value);
+    }
+    return attributes;
+}
+
+// Gives the file a user attribute and an access list that lets nobody read and
+// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
+// false when its file system keeps neither.
+bool giveAccessList(const QString &path)
+{
+    constexpr quint32 NoAccount = 0xffffffff;
+    struct Entry {
+        quint16 tag;
+        quint16 permissions;
+        quint32 id;
+    };
+    const Entry entries[] = {{0x01, 6, NoAccount},  // owner
+                             {0x02, 6, Nobody},     // a named account
+                             {0x04, 0, NoAccount},  // group
+                             {0x10, 6, NoAccount},  // mask
+                             {0x20, 0, NoAccount}}; // others
+    // The form the kernel keeps in system.posix_acl_access, little-endian.
+    QByteArray list;
+    const auto append = [&list](auto value) {
+        value = qToLittleEndian(value);
+        list.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    append(quint32(2)); // the version of the form
+    for (const Entry &entry : entries) {
+        append(entry.tag);
+        append(entry.permissions);
+        append(entry.id);
+    }
+    const QByteArray name = QFile::encodeName(path);
+    return setxattr(name.constData(), "user.zone", "kept", 4, 0) == 0 &&
+           setxattr(name.constData(), "system.posix_acl_access", list.constData(),
+                    size_t(list.size()), 0) == 0;
+}
+
+// A tmpfs of 1 MiB and 16 inodes on the folder while this object lives;
+// mounted() is false where this process may not mount one.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString &folder) : folder(QFile::encodeName(folder))
+    {
+        isMounted = mount("tavrin", this->folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          "size=1m,nr_inodes=16,mode=0755") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (isMounted)
+            umount2(folder.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const { return isMounted; }
+
+private:
+    QByteArray folder;
+    bool isMounted = false;
+};
+
+// Takes the free space of the folder's file system with one file.
+void useUpSpace(const QString &folder)
+{
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot fill %s", qPrintable(folder));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) > 0) {
+    }
+}
+
+// Takes the free inodes of the folder's file system with empty files; false
+// when a file can still be made.
+bool useUpInodes(const QString &folder)
+{
+    for (int i = 0; i < 100; ++i)
+        if (!QFile(folder + u"/empty%1"_s.arg(i)).open(QIODevice::WriteOnly))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class tst_SettingsFileWriter : public QObject {
@@ -124,7 +226,8 @@ private Q_SLOTS:
     void shouldKeepWhatTheFileIsBesideItsContent();
     void shouldRefuseAFileItMayNotWrite_data();
     void shouldRefuseAFileItMayNotWrite();
-    void shouldKeepTheOldFileWhenTheDiskIsFull();
+    void shouldKeepTheOldFileWhenTheNewOneDoesNotFit_data();
+    void shouldKeepTheOldFileWhenTheNewOneDoesNotFit();
 };
 
 void tst_SettingsFileWriter::shouldWriteTheLineForm_data()
@@ -255,14 +358,20 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
     QTest::addColumn<bool>("secondName");
     QTest::addColumn<bool>("byNobody");
     QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("accessList"); // also a user attribute; it lets nobody in
 
     QTest::newRow("another account's file, replaced by the superuser")
-        << uint(Nobody) << 0600u << 0755u << false << false << false;
-    QTest::newRow("a file with a second name") << 0u << 0640u << 0755u << true << false << true;
+        << uint(Nobody) << 0600u << 0755u << false << false << false << false;
+    QTest::newRow("a file with a second name")
+        << 0u << 0640u << 0755u << true << false << true << false;
     QTest::newRow("another account's file, saved by one who cannot hand a file over")
-        << 0u << 0666u << 0777u << false << true << true;
+        << 0u << 0666u << 0777u << false << true << true << false;
     QTest::newRow("a writable file in a folder that takes no new file")
-        << 0u << 0666u << 0555u << false << true << true;
+        << 0u << 0666u << 0555u << false << true << true << false;
+    QTest::newRow("a file with an access list, replaced by its owner")
+        << 0u << 0600u << 0777u << false << false << false << true;
+    QTest::newRow("a file with an access list, saved by the account it lets in")
+        << 0u << 0600u << 0777u << false << true << true << true;
 }
 
 void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
@@ -273,6 +382,7 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QFETCH(bool, secondName);
     QFETCH(bool, byNobody);
     QFETCH(bool, inPlace);
+    QFETCH(bool, accessList);
     if (geteuid() != 0)
         QSKIP("only the superuser can give files to other accounts");
     QTemporaryDir root;
@@ -282,11 +392,14 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QVERIFY(writeFile(path, "S:K:old:*\r\n"_ba));
     QVERIFY(chown(QFile::encodeName(path).constData(), owner, owner) == 0);
     QVERIFY(setMode(path, mode));
+    if (accessList && !giveAccessList(path))
+        QSKIP("this file system keeps no extended attributes or access lists");
     if (secondName)
         QVERIFY(link(QFile::encodeName(path).constData(),
                      QFile::encodeName(otherName).constData()) == 0);
     QVERIFY(setMode(folder, folderMode));
     const struct stat before = statusOf(path);
+    const QMap<QByteArray, QByteArray> attributes = extendedAttributes(path);
     const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
 
     bool prepared = false;
@@ -301,6 +414,7 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    QCOMPARE(extendedAttributes(path), attributes);
     QStringList names{u"zone.set"_s};
     if (secondName) {
         QCOMPARE(fileContent(otherName), bytes);
@@ -342,26 +456,66 @@ void tst_SettingsFileWriter::shouldRefuseAFileItMayNotWrite()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.set"_s});
 }
 
-void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheDiskIsFull()
+void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheNewOneDoesNotFit_data()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"old.set"_s);
+    QTest::addColumn<bool>("secondName");
+    QTest::addColumn<bool>("noFreeInode");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("a new file, disk full") << false << false << false;
+    QTest::newRow("in place for a second name, disk full") << true << false << false;
+    QTest::newRow("in place for want of an inode, disk full") << false << true << false;
+    QTest::newRow("in place for want of an inode, room enough") << false << true << true;
+}
+
+// On a small tmpfs where the test may mount one, else under a file-size limit.
+void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheNewOneDoesNotFit()
+{
+    QFETCH(bool, secondName);
+    QFETCH(bool, noFreeInode);
+    QFETCH(bool, fits);
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"small"_s);
+    QVERIFY(QDir(root.path()).mkdir(u"small"_s));
+    const SmallFileSystem small(folder);
+    if (!small.mounted() && (noFreeInode || fits))
+        QSKIP("cannot mount a small file system");
+    const QString path = folder + u"/zone.set"_s;
+    const QString otherName = folder + u"/other.set"_s;
     const QByteArray old = "S:K:old:*\r\n"_ba;
     QVERIFY(writeFile(path, old));
+    if (secondName)
+        QVERIFY(link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(otherName).constData()) == 0);
+    if (small.mounted() && !fits)
+        useUpSpace(folder);
+    if (noFreeInode)
+        QVERIFY(useUpInodes(folder));
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const ino_t inode = statusOf(path).st_ino;
     const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
     QVERIFY(bytes.size() > 1000);
 
     bool prepared = false;
-    const SettingsFileWrite write = writeInChild(path, bytes, limitFileSize, &prepared);
+    const SettingsFileWrite write =
+        writeInChild(path, bytes, small.mounted() ? stayAsYouAre : limitFileSize, &prepared);
     if (!prepared)
         QSKIP("cannot limit the size of files");
 
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), names);
+    if (fits) {
+        QVERIFY2(write.ok(), qPrintable(write.message(path)));
+        QCOMPARE(fileContent(path), bytes);
+        QCOMPARE(statusOf(path).st_ino, inode);
+        return;
+    }
     QCOMPARE(int(write.failure), int(Failure::Write));
     QVERIFY(!write.errorDescription.isEmpty());
     QCOMPARE(write.message(path),
              u"Error writing in file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
     QCOMPARE(fileContent(path), old);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.set"_s});
+    if (secondName)
+        QCOMPARE(fileContent(otherName), old);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFileWriter)

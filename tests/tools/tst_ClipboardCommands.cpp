@@ -42,6 +42,16 @@ QPushButton *confirmButton(ClipSettingsDialog &dialog)
     return dialog.findChild<QPushButton *>(u"bImport"_s);
 }
 
+// Imports every setting the dialog lists; false when it did not come up.
+bool importEverySetting(QObject *context, FrmSettingsEdit *editor)
+{
+    bool opened = false;
+    whenDialogOpens(context, opened,
+                    [](ClipSettingsDialog &dialog) { confirmButton(dialog)->click(); });
+    editor->ImportSettingsFromClipboard();
+    return opened;
+}
+
 void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -83,6 +93,7 @@ private Q_SLOTS:
     void shouldMarkAndRecomputeEvenForIdenticalValues();
     void shouldChangeNothingWhenImportIsCancelled();
     void shouldImportAHugeValueWhole();
+    void shouldLeaveACharacterTheFileCannotHoldForTheSaveToRefuse();
 };
 
 void tst_ClipboardCommands::shouldLeaveTheClipboardAloneWhenExportIsCancelled_data()
@@ -305,12 +316,7 @@ void tst_ClipboardCommands::shouldMarkAndRecomputeEvenForIdenticalValues()
     QVERIFY(!editor->SwChanges);
     setClipboardText(u"Warbird:InitialEnergy:1000\r\n"_s);
 
-    bool opened = false;
-    whenDialogOpens(this, opened,
-                    [](ClipSettingsDialog &dialog) { confirmButton(dialog)->click(); });
-    editor->ImportSettingsFromClipboard();
-
-    QVERIFY(opened);
+    QVERIFY(importEverySetting(this, editor));
     QCOMPARE(editor->Text1(WarbirdEnergy)->text(), u"1000"_s);
     QCOMPARE(editor->Text1(AverageEnergy)->text(), u"1000"_s);
     QVERIFY(editor->SwChanges);
@@ -357,6 +363,25 @@ void tst_ClipboardCommands::shouldImportAHugeValueWhole()
     QVERIFY(listed.endsWith(u"x..."_s)); // shortened in the list only
     QCOMPARE(editor->Text1(SettingName)->text(), huge);
     QVERIFY(!MousePointer::isBusy());
+}
+
+void tst_ClipboardCommands::shouldLeaveACharacterTheFileCannotHoldForTheSaveToRefuse()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    QVERIFY(editor);
+    const QByteArray saved = FileBytes(fixture.path(u"zone.set"_s));
+    setClipboardText(u"Notes:SettingName:x\u00e9\u20acy\r\n"_s);
+
+    QVERIFY(importEverySetting(this, editor));
+    QCOMPARE(editor->Text1(SettingName)->text(), u"x\u00e9\u20acy"_s);
+
+    QCOMPARE(editor->SaveFile(), u"Wrong value"_s);
+    QCOMPARE(
+        fixture.prompts.texts(),
+        QStringList{u"Wrong value for Notes:SettingName\r\n\r\nValue can not contain '\u20ac'"_s});
+    QCOMPARE(FileBytes(fixture.path(u"zone.set"_s)), saved);
+    QVERIFY(editor->SwChanges);
 }
 
 QTEST_MAIN(tst_ClipboardCommands)

@@ -44,8 +44,8 @@ private Q_SLOTS:
     void shouldListGeneralThenShipPagesThenTheLastThree();
     void shouldListEverySettingOnceWithItsFieldText();
     void shouldPutOnlySelectedLinesEachEndedByCrLf();
-    void shouldSplitLinesAsASingleByteFileWould_data();
-    void shouldSplitLinesAsASingleByteFileWould();
+    void shouldSplitLinesAsTheFileReaderDoes_data();
+    void shouldSplitLinesAsTheFileReaderDoes();
     void shouldRecogniseSettingLines_data();
     void shouldRecogniseSettingLines();
     void shouldAppendEveryCatalogueEntryOfTheName();
@@ -114,7 +114,7 @@ void tst_ClipboardSettings::shouldPutOnlySelectedLinesEachEndedByCrLf()
     QCOMPARE(ClipSettingLine(list[BombSafety]), u"Bomb:BombSafety:1"_s);
 }
 
-void tst_ClipboardSettings::shouldSplitLinesAsASingleByteFileWould_data()
+void tst_ClipboardSettings::shouldSplitLinesAsTheFileReaderDoes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
@@ -125,10 +125,11 @@ void tst_ClipboardSettings::shouldSplitLinesAsASingleByteFileWould_data()
     QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("CR then CR LF") << u"a\r\r\nb"_s << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("ended by CR LF") << u"a\r\n"_s << QStringList{u"a"_s};
-    QTest::newRow("beyond Latin-1") << u"\u00e9\u20ac\U0001F600"_s << QStringList{u"\u00e9???"_s};
+    QTest::newRow("beyond Latin-1 kept")
+        << u"\u00e9\u20ac\U0001F600"_s << QStringList{u"\u00e9\u20ac\U0001F600"_s};
 }
 
-void tst_ClipboardSettings::shouldSplitLinesAsASingleByteFileWould()
+void tst_ClipboardSettings::shouldSplitLinesAsTheFileReaderDoes()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
@@ -168,7 +169,7 @@ void tst_ClipboardSettings::shouldRecogniseSettingLines_data()
         << (bomb(u"7"_s) << named(BombSafety, u"Bomb"_s, u"BombSafety"_s, u"1"_s));
     QTest::newRow("value beyond Latin-1")
         << u"Notes:SettingName:\u20ac5"_s
-        << Entries{named(SettingName, u"Notes"_s, u"SettingName"_s, u"?5"_s)};
+        << Entries{named(SettingName, u"Notes"_s, u"SettingName"_s, u"\u20ac5"_s)};
 
     QTest::newRow("nothing before the first colon") << u":BombDamageLevel:7"_s << Entries{};
     QTest::newRow("single colon") << u"Bomb:BombDamageLevel"_s << Entries{};

@@ -136,29 +136,32 @@ bool SettingField::leavesRoomFor(qint16 keyAscii, qsizetype pending) const
 void SettingField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Closing a menu, or coming back from another window or from an icon to
-    // the box that had the focus, is no focus change of the document. The
-    // focus may come back to another box, one the program focused meanwhile.
-    if (event->reason() == Qt::PopupFocusReason || events.FocusIsOn(index))
+    // Coming back from a menu, another window or an icon to the box that had
+    // the focus is no focus change of the document. The focus may come back to
+    // another box, one the program focused meanwhile.
+    if (events.FocusIsOn(index))
         return;
     events.Text1_GotFocus(index);
 }
 
 void SettingField::focusOutEvent(QFocusEvent *event)
 {
-    if (events.FocusParked()) {
+    // The menus, the menu bar and the icon of a minimized window only borrow
+    // the focus: it comes back to this box, so neither way is a focus change
+    // of the document, and the selection stays.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+        events.FocusParked()) {
         const int start = selectionStart();
         const int length = int(selectedText().size());
         const bool cursorAtStart = cursorPosition() == start;
-        QLineEdit::focusOutEvent(event); // it would drop the selection
+        QLineEdit::focusOutEvent(event); // it may drop the selection
         if (length > 0)
             setSelection(cursorAtStart ? start + length : start, cursorAtStart ? -length : length);
         return;
     }
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    if (event->reason() == Qt::ActiveWindowFocusReason && !isActiveWindow())
+    if (reason == Qt::ActiveWindowFocusReason && !isActiveWindow())
         return;
     events.Text1_LostFocus(index);
 }

@@ -390,6 +390,7 @@ void tst_MDIWindows::shouldKeepTheFocusThroughEveryChangeOfState_data()
     row("maximized", 3, {u"tile"_s}, {u"maximize 3"_s});
     row("maximize all", 3, {u"tile"_s}, {u"maximize all"_s});
     row("cascaded", 3, {}, {u"cascade"_s});
+    row("cascaded from the menu by keys", 3, {}, {u"cascade by keys"_s});
     row("cascaded after maximize all", 3, {u"tile"_s}, {u"maximize all"_s, u"cascade"_s});
     row("tiled", 3, {}, {u"tile"_s});
     row("tiled side by side", 3, {}, {u"tile vertical"_s});

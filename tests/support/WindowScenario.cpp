@@ -93,6 +93,11 @@ void WindowScenario::run(const QString &step)
         slotWindow()->close();
     } else if (step == u"cascade"_s) {
         window.mCascade->trigger();
+    } else if (step == u"cascade by keys"_s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_C);
     } else if (step == u"tile"_s) {
         window.mTileHorizontal->trigger();
     } else if (step == u"tile vertical"_s) {

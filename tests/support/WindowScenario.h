@@ -24,7 +24,8 @@ struct WindowScenario {
     // "restore", "minimize", "close" (the menu bar's buttons of the maximized
     // window), "system restore" (the active window's system menu), "close N",
     // "close active" and "close all" (the File menu), "maximize all",
-    // "cascade", "tile", "tile vertical", "arrange icons".
+    // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
+    // "arrange icons".
     void run(const QString &step);
     // Runs each step, stopping at the first that fails.
     void run(const QStringList &steps);

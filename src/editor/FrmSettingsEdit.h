@@ -28,8 +28,9 @@ struct ModMain;
 // - built, on a page outside the window: its widgets show the text, and each
 //   change of it comes back to texts at once;
 // - on the page shown, the one page container inside the window.
-// Tab stays inside the window: the frame's window ends the focus chain of its
-// editor, and only the page shown is in that chain, after the page buttons.
+// Tab stays inside the window: the frame's window takes Tab round its own
+// controls only, and of the pages only the one shown is among them, after the
+// page buttons.
 class FrmSettingsEdit : public QWidget, private FieldEvents {
     Q_OBJECT
 public:

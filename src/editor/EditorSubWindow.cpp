@@ -45,7 +45,10 @@ QWidget *EditorSubWindow::windowAbove() const
 
 void EditorSubWindow::focusLastControl()
 {
-    if (lastFocus && lastFocus->isVisible() && lastFocus->isEnabled() && !lastFocus->hasFocus())
+    // A click into the window has put the focus where the user wants it.
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus))
+        return;
+    if (lastFocus && lastFocus->isVisible() && lastFocus->isEnabled())
         lastFocus->setFocus(Qt::OtherFocusReason);
 }
 

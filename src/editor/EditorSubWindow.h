@@ -25,6 +25,7 @@ private:
     QWidget *windowAbove() const;
 
     bool changingState = false;
-    // The frame forgets it when the window is no longer the active one.
+    // Kept here: the frame forgets the window's focused control whenever
+    // another window becomes the active one.
     QPointer<QWidget> lastFocus;
 };

@@ -17,6 +17,7 @@
 #include "ShipAverages.h"
 #include "ShipPictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -74,6 +75,8 @@ FrmSettingsEdit::FrmSettingsEdit(MDIForm1 &mainWindow)
     setPalette(DesignPalette());
     setWindowIcon(QIcon(ShipPicture(1)));
     Form_Load();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
 
 FrmSettingsEdit::~FrmSettingsEdit()
@@ -269,6 +272,10 @@ void FrmSettingsEdit::Form_Activate()
     }
     SwActivated = true;
     mainWindow.ActiveEditor = NumEditor;
+    // A click into a field of the window gives the field the focus before
+    // the window is activated; the redraw has emptied its remark line since.
+    if (SwFocus && fields[Text1_SelectedIndex] && fields[Text1_SelectedIndex]->hasFocus())
+        Text1_GotFocus(Text1_SelectedIndex);
 }
 
 QString FrmSettingsEdit::FieldText(int Index) const
@@ -426,6 +433,14 @@ bool FrmSettingsEdit::FocusParked() const
 void FrmSettingsEdit::Form_Deactivate()
 {
     if (SwFocus)
+        Text1_LostFocus(Text1_SelectedIndex);
+}
+
+void FrmSettingsEdit::focusMoved(QWidget *now)
+{
+    // The menu bar may keep a field's focus and hand it to another control of
+    // this window; that is when the field loses it.
+    if (SwFocus && !SwPaging && now && isAncestorOf(now) && now != fields[Text1_SelectedIndex])
         Text1_LostFocus(Text1_SelectedIndex);
 }
 

@@ -134,6 +134,7 @@ private:
     void Label1_DblClick(int Index) override;
     bool FocusIsOn(int Index) const override;
     bool FocusParked() const override;
+    void focusMoved(QWidget *now);
     void UpdateAverage(int number);
     // How far a ship field lies from the average of its ship setting, as text.
     QString ShipPercentagePiece(int field, int number) const;

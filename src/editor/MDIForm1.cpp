@@ -279,7 +279,7 @@ QString MDIForm1::OpenEditor(const QString &strFile)
     auto *window = new EditorSubWindow(editor);
     area->addSubWindow(window);
     connect(window, &QMdiSubWindow::windowStateChanged, this,
-            [this, window] { subWindowStateChanged(window); });
+            [this, window](Qt::WindowStates oldState) { subWindowStateChanged(window, oldState); });
     connect(editor, &QWidget::windowTitleChanged, this, &MDIForm1::updateMainCaption);
     editor->strFile = strFile;
     editor->NumEditor = slot;
@@ -358,6 +358,25 @@ FrmSettingsEdit *editorOf(QMdiSubWindow *window)
     return static_cast<FrmSettingsEdit *>(window->widget());
 }
 
+// The windows not minimized, from the top of the stack down.
+QList<QMdiSubWindow *> shownWindows(const QMdiArea &area)
+{
+    QList<QMdiSubWindow *> windows;
+    const QList<QMdiSubWindow *> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized())
+            windows.append(*it);
+    return windows;
+}
+
+// A restored active window brings out those it covers restored; a cascade or
+// a tiling starts from there.
+void restoreActiveWindow(const QMdiArea &area)
+{
+    if (QMdiSubWindow *active = area.activeSubWindow(); active && active->isMaximized())
+        active->showNormal();
+}
+
 } // namespace
 
 void MDIForm1::subWindowActivated(QMdiSubWindow *window)
@@ -384,7 +403,7 @@ void MDIForm1::subWindowActivated(QMdiSubWindow *window)
     updateMainCaption();
 }
 
-void MDIForm1::subWindowStateChanged(QMdiSubWindow *window)
+void MDIForm1::subWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates oldState)
 {
     // The state is read afresh: an activation may have maximized the window
     // before the signal of that activation arrives here.
@@ -394,9 +413,13 @@ void MDIForm1::subWindowStateChanged(QMdiSubWindow *window)
             if (!windowsMaximized)
                 restoreCoveredWindows(window);
         }
-        if (window->isMinimized())
+        if (window->isMinimized()) {
             if (QMdiSubWindow *shown = topmostShownWindow())
                 area->setActiveSubWindow(shown);
+        } else if (oldState & Qt::WindowMinimized) {
+            // Activated while still an icon, it had no control to focus yet.
+            editorWindow(window)->focusLastControl();
+        }
     }
     updateMainCaption();
 }
@@ -410,11 +433,7 @@ void MDIForm1::restoreCoveredWindows(QMdiSubWindow *active)
 
 QMdiSubWindow *MDIForm1::topmostShownWindow() const
 {
-    const QList<QMdiSubWindow *> stacked = area->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
-        if ((*it)->isVisible() && !(*it)->isMinimized())
-            return *it;
-    return nullptr;
+    return shownWindows(*area).value(0);
 }
 
 void MDIForm1::chooseWindow(QMdiSubWindow *window)
@@ -501,32 +520,14 @@ void MDIForm1::mMaximizeAll_Click()
     activateEditor(ActiveEditor);
 }
 
-namespace {
-
-// The open windows that take part in tiling, the active one first.
-QList<QMdiSubWindow *> tiledWindows(const QMdiArea &area)
-{
-    QList<QMdiSubWindow *> windows;
-    const QList<QMdiSubWindow *> stacked = area.subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
-        if ((*it)->isVisible() && !(*it)->isMinimized())
-            windows.append(*it);
-    return windows;
-}
-
-} // namespace
-
 void MDIForm1::mCascade_Click()
 {
-    // Restored first, a maximized window brings out those it covers restored.
-    QMdiSubWindow *active = area->activeSubWindow();
-    if (active && active->isMaximized())
-        active->showNormal();
-    // The active window comes last, in front, so that every caption shows.
-    QList<QMdiSubWindow *> windows = tiledWindows(*area);
-    std::reverse(windows.begin(), windows.end());
+    restoreActiveWindow(*area);
+    QList<QMdiSubWindow *> windows = shownWindows(*area);
     if (windows.isEmpty())
         return;
+    // The active window comes last, in front, so that every caption shows.
+    std::reverse(windows.begin(), windows.end());
     // Each window one caption lower and further right than the one below it,
     // all of one size that keeps the last of them inside the frame.
     const int step = windows.first()->widget()->y();
@@ -552,14 +553,12 @@ void MDIForm1::mTileVertical_Click()
 
 void MDIForm1::tile(Qt::Orientation stacking)
 {
-    const QList<QMdiSubWindow *> windows = tiledWindows(*area);
+    restoreActiveWindow(*area);
+    // The active window first.
+    const QList<QMdiSubWindow *> windows = shownWindows(*area);
     const QRect space = area->viewport()->rect();
     const int count = int(windows.size());
     for (int i = 0; i < count; ++i) {
-        if (windows[i] == area->activeSubWindow())
-            windows[i]->showNormal();
-        else
-            editorWindow(windows[i])->setStateBehind(Qt::WindowNoState);
         if (stacking == Qt::Vertical) {
             const int top = space.height() * i / count;
             windows[i]->setGeometry(0, top, space.width(), space.height() * (i + 1) / count - top);

@@ -120,7 +120,7 @@ private:
     FrmSettingsEdit *activeEditor() const;
     QMdiSubWindow *subWindowOf(int slot) const;
     void subWindowActivated(QMdiSubWindow *window);
-    void subWindowStateChanged(QMdiSubWindow *window);
+    void subWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates oldState);
     void restoreCoveredWindows(QMdiSubWindow *active);
     // The window on top of all those not minimized, if any.
     QMdiSubWindow *topmostShownWindow() const;

@@ -84,6 +84,11 @@ private Q_SLOTS:
     void shouldTypeIntoTheWindowShownWhenTheActiveOneIsMinimized();
     void shouldKeepTheFocusThroughEveryChangeOfState_data();
     void shouldKeepTheFocusThroughEveryChangeOfState();
+    void shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon_data();
+    void shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon();
+    void shouldTypeIntoTheFieldClickedInAnotherWindow();
+    void shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn_data();
+    void shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn();
 };
 
 void tst_MDIWindows::shouldRedrawTheShownPageWhenAnEditorIsActivatedAgain()
@@ -418,6 +423,106 @@ void tst_MDIWindows::shouldKeepTheFocusThroughEveryChangeOfState()
 
     QCOMPARE(scenario.active(), editor);
     QCOMPARE(focusSeen(scenario), focused);
+}
+
+void tst_MDIWindows::shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QStringList>("steps"); // after the focus is placed in the last one
+    QTest::newRow("two maximized, chosen from the Window menu")
+        << 2 << QStringList{u"minimize"_s, u"choose 2"_s};
+    QTest::newRow("tiled, chosen from the Window menu")
+        << 3 << QStringList{u"minimize 3"_s, u"choose 3"_s};
+    QTest::newRow("tiled, restored from its icon")
+        << 3 << QStringList{u"minimize 3"_s, u"restore 3"_s};
+    QTest::newRow("all minimized, one chosen")
+        << 2 << QStringList{u"minimize 1"_s, u"minimize 2"_s, u"choose 2"_s};
+}
+
+// Another window had the focus meanwhile, so the field gets it back as a new one.
+void tst_MDIWindows::shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon()
+{
+    QFETCH(int, files);
+    QFETCH(QStringList, steps);
+    WindowScenario scenario;
+    for (int i = 0; i < files; ++i)
+        scenario.run(u"open"_s);
+    if (files == 3)
+        scenario.run(u"tile"_s);
+    FrmSettingsEdit *editor = scenario.active();
+    editor->Text1(BombDamageLevel)->setFocus();
+    const QString remark = editor->lRemark->text();
+    QVERIFY(!remark.isEmpty());
+
+    scenario.run(steps);
+
+    QCOMPARE(scenario.active(), editor);
+    QCOMPARE(QApplication::focusWidget(), editor->Text1(BombDamageLevel));
+    QCOMPARE(editor->Text1_SelectedIndex, BombDamageLevel);
+    QCOMPARE(editor->lRemark->text(), remark);
+}
+
+void tst_MDIWindows::shouldTypeIntoTheFieldClickedInAnotherWindow()
+{
+    WindowScenario scenario;
+    scenario.run({u"open"_s, u"open"_s, u"tile"_s});
+    FrmSettingsEdit *first = scenario.editor(1);
+    FrmSettingsEdit *second = scenario.editor(2);
+    QTest::mouseClick(first->Text1(BombDamageLevel), Qt::LeftButton);
+    QTest::mouseClick(second->Text1(BombDamageLevel), Qt::LeftButton);
+    QCOMPARE(scenario.active(), second);
+
+    SettingField *clicked = first->Text1(BombDamageLevel + 1);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(1, clicked->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), u"9"_s);
+
+    QCOMPARE(scenario.active(), first);
+    QCOMPARE(clicked->text(), u"96000"_s);
+    QCOMPARE(first->Text1(BombDamageLevel)->text(), u"750"_s);
+    QCOMPARE(first->Text1_SelectedIndex, BombDamageLevel + 1);
+    QVERIFY(!first->lRemark->text().isEmpty());
+}
+
+void tst_MDIWindows::shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn_data()
+{
+    QTest::addColumn<bool>("inAnotherWindow"); // the control clicked next
+    QTest::newRow("to a page button") << false;
+    QTest::newRow("to a field of another window") << true;
+}
+
+// Alt+E opens the Edit menu, Escape closes it and leaves the menu bar with the
+// focus; a click then takes it elsewhere.
+void tst_MDIWindows::shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn()
+{
+    QFETCH(bool, inAnotherWindow);
+    WindowScenario scenario;
+    scenario.run({u"open"_s, u"open"_s, u"tile"_s});
+    MDIForm1 &window = *scenario.fixture.window;
+    FrmSettingsEdit *first = scenario.editor(1);
+    FrmSettingsEdit *second = scenario.editor(2);
+    for (FrmSettingsEdit *editor : {first, second})
+        editor->findChild<QPushButton *>(u"bWarbird"_s)->click();
+    QTest::mouseClick(first->Text1(WarbirdEnergy), Qt::LeftButton);
+    QVERIFY(window.mEditAllShipsValue->isEnabled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (inAnotherWindow) {
+        QTest::mouseClick(second->Text1(WarbirdEnergy), Qt::LeftButton);
+        QCOMPARE(scenario.active(), second);
+        QVERIFY(window.mEditAllShipsValue->isEnabled());
+        QVERIFY(!second->lRemark->text().isEmpty());
+    } else {
+        QTest::mouseClick(first->findChild<QPushButton *>(u"bPag2"_s), Qt::LeftButton);
+        QVERIFY(!window.mEditAllShipsValue->isEnabled());
+        // Coming back to the field is a new focus.
+        first->findChild<QPushButton *>(u"bWarbird"_s)->click();
+        QTest::mouseClick(first->Text1(WarbirdEnergy), Qt::LeftButton);
+        QVERIFY(window.mEditAllShipsValue->isEnabled());
+        QVERIFY(!first->lRemark->text().isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_MDIWindows)

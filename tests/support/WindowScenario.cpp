@@ -77,6 +77,8 @@ void WindowScenario::run(const QString &step)
         slotWindow()->showMaximized();
     } else if (words.size() == 2 && words.first() == u"minimize"_s) {
         slotWindow()->showMinimized();
+    } else if (words.size() == 2 && words.first() == u"restore"_s) {
+        slotWindow()->showNormal();
     } else if (step == u"restore"_s) {
         clickMenuBarButton(window, QStyle::SC_MdiNormalButton);
     } else if (step == u"minimize"_s) {

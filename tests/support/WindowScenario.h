@@ -20,7 +20,8 @@ QAction *WindowListItem(MDIForm1 &window, const QString &caption);
 // Files opened and windows handled as a user does, one step at a time.
 struct WindowScenario {
     // Runs a step: "open" (a new file), "activate N" or "choose N" (from the
-    // Window menu), "maximize N" or "minimize N" (the window's own buttons),
+    // Window menu), "maximize N", "minimize N" or "restore N" (the window's
+    // own buttons),
     // "restore", "minimize", "close" (the menu bar's buttons of the maximized
     // window), "system restore" (the active window's system menu), "close N",
     // "close active" and "close all" (the File menu), "maximize all",

@@ -70,7 +70,7 @@ public:
     // Activation by the main window: from the second one on, redraws the page.
     void Form_Activate();
     // Another window became the active one: a field that kept the focus while
-    // this window was minimized has lost it.
+    // an icon or the menus borrowed it has lost it.
     void Form_Deactivate();
     // The caption: the path, and " *" while there are unsaved changes.
     void UpdateCaption();

@@ -4,6 +4,7 @@
 // same figures come offscreen and, when a display is available, under that X
 // server (with a window manager, so the main window is really maximized).
 
+#include "EditorSubWindow.h"
 #include "FrmSettingsEdit.h"
 #include "MDIForm1.h"
 #include "MasterCatalogueLoader.h"
@@ -37,9 +38,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Runs = 41;
-constexpr int Turns = 21;      // of the opening figures
 constexpr int OnesPerTurn = 2; // single windows counted in each turn
+
+// How often each moment is timed: a full run, or a short one that only shows
+// that every moment can be measured.
+struct Repeats {
+    int runs;
+    int turns; // of the opening figures
+};
+constexpr Repeats FullRun{41, 21};
+constexpr Repeats ShortRun{3, 2};
 constexpr int EightFiles = 8;
 
 // Answers every prompt with its default; the Open dialog answers with the
@@ -169,9 +177,10 @@ void waitUntilExposed(QWidget &window)
 }
 
 struct Bench {
-    explicit Bench(const char *platform) : platform(platform) {}
+    Bench(const char *platform, Repeats repeats) : platform(platform), repeats(repeats) {}
 
     const char *platform;
+    const Repeats repeats;
     QTemporaryDir folder;
     ModMain state;
     SilentPrompts prompts;
@@ -243,12 +252,14 @@ struct Bench {
         closeAll();
     }
 
-    // The plain window, shown maximized in the same frame as an editor.
+    // The plain window, shown maximized in the same frame and the same kind
+    // of window as an editor.
     void showPlainWindow()
     {
-        window->mdiArea()
-            ->addSubWindow(BuildPlainEditorWindow(state.Catalogue, state.Layout, files.first()))
-            ->showMaximized();
+        auto *plain = new EditorSubWindow(
+            BuildPlainEditorWindow(state.Catalogue, state.Layout, files.first()));
+        window->mdiArea()->addSubWindow(plain);
+        plain->showMaximized();
     }
 
     // The three are measured in turns, so that a change in the machine's speed
@@ -269,7 +280,7 @@ struct Bench {
                 closeAll();
             }
         };
-        for (int i = 0; i < Turns; ++i) {
+        for (int i = 0; i < repeats.turns; ++i) {
             turn(plainTimes, [&] { showPlainWindow(); });
             turn(oneTimes, [&] { window->OpenEditor(files.first()); });
             eightTimes.push_back(untilPaintedAndIdle(watch, EightFiles, [&] { openEight(); }));
@@ -289,7 +300,7 @@ struct Bench {
         QPushButton *first = editor->findChild<QPushButton *>(u"bPag1"_s);
         QPushButton *second = editor->findChild<QPushButton *>(u"bWarbird"_s);
         bool toSecond = true;
-        return timed(2 * Runs, [&] {
+        return timed(2 * repeats.runs, [&] {
             (toSecond ? second : first)->click();
             toSecond = !toSecond;
             QCoreApplication::processEvents();
@@ -301,7 +312,7 @@ void benchOffscreen(Bench &bench)
 {
     bench.compareOpens();
     std::vector<double> builds;
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < bench.repeats.runs; ++i) {
         // Each window is destroyed before the next one is timed.
         std::unique_ptr<FrmSettingsEdit> editor;
         builds.push_back(timed(1, [&] {
@@ -312,7 +323,7 @@ void benchOffscreen(Bench &bench)
     report("editor_open", bench.platform, builds);
     FrmSettingsEdit *editor = bench.openEditor();
     report("average_pass", bench.platform,
-           timed(Runs, [&] { editor->CalculateAverageShipPage(); }));
+           timed(bench.repeats.runs, [&] { editor->CalculateAverageShipPage(); }));
     report("page_switch", bench.platform, bench.pageSwitches(editor));
     bench.closeAll();
 }
@@ -331,7 +342,10 @@ void benchX11(Bench &bench)
 
 int main(int argc, char **argv)
 {
-    const bool x11 = argc > 1 && qstrcmp(argv[1], "--x11") == 0;
+    // --short: few runs of each; --x11: the run under X that the first one starts.
+    const QList<QByteArray> options(argv + 1, argv + argc);
+    const bool shortRun = options.contains("--short");
+    const bool x11 = options.contains("--x11");
     if (!x11)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // This dispatcher reports "about to wait" only when no posted event is left.
@@ -339,7 +353,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         QApplication app(argc, argv);
-        Bench bench(x11 ? "xcb" : "offscreen");
+        Bench bench(x11 ? "xcb" : "offscreen", shortRun ? ShortRun : FullRun);
         if (!bench.setUp())
             return 1;
         QTimer::singleShot(0, &app, [&] {
@@ -351,7 +365,7 @@ int main(int argc, char **argv)
         });
         status = app.exec();
     }
-    if (x11 || qgetenv("DISPLAY").isEmpty())
+    if (x11 || status != 0 || qgetenv("DISPLAY").isEmpty())
         return status;
 
     QProcess underX;
@@ -359,7 +373,10 @@ int main(int argc, char **argv)
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     underX.setProcessEnvironment(environment);
     underX.setProcessChannelMode(QProcess::ForwardedChannels);
-    underX.start(QString::fromLocal8Bit(argv[0]), {u"--x11"_s});
+    QStringList childOptions{u"--x11"_s};
+    if (shortRun)
+        childOptions.append(u"--short"_s);
+    underX.start(QString::fromLocal8Bit(argv[0]), childOptions);
     underX.waitForFinished(-1);
-    return underX.exitCode();
+    return underX.exitStatus() == QProcess::NormalExit ? underX.exitCode() : 1;
 }

@@ -1,6 +1,5 @@
 #include "EditorSubWindow.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -13,10 +12,13 @@ EditorSubWindow::EditorSubWindow(QWidget *editor)
     for (QAction *item : systemMenu()->actions())
         if (item->isCheckable())
             systemMenu()->removeAction(item);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now != this && isAncestorOf(now))
-            lastFocus = now;
-    });
+}
+
+void EditorSubWindow::recordFocus(QWidget *now)
+{
+    // Showing a window for a new state, the frame focuses its first control.
+    if (!changingState && now != this && isAncestorOf(now))
+        lastFocus = now;
 }
 
 void EditorSubWindow::setStateBehind(Qt::WindowState state)
@@ -45,10 +47,7 @@ QWidget *EditorSubWindow::windowAbove() const
 
 void EditorSubWindow::focusLastControl()
 {
-    // A click into the window has put the focus where the user wants it.
-    if (QWidget *focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus))
-        return;
-    if (lastFocus && lastFocus->isVisible() && lastFocus->isEnabled())
+    if (lastFocus && !lastFocus->hasFocus() && lastFocus->isVisible() && lastFocus->isEnabled())
         lastFocus->setFocus(Qt::OtherFocusReason);
 }
 

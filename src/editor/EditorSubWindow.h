@@ -14,6 +14,9 @@ public:
     // Changes the state of a window behind the active one, leaving it where
     // it is in the stack and the active window as it is.
     void setStateBehind(Qt::WindowState state);
+    // Notes a control of this window that got the focus, unless the frame
+    // moved it there while changing the window's state.
+    void recordFocus(QWidget *now);
     // Gives the focus back to the control of the window that had it last.
     void focusLastControl();
 

@@ -531,6 +531,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
     const SettingValues values = SettingTexts();
     const SaveCheck check = CheckSettingValues(values, state.Catalogue);
     if (!check.ok()) {
+        mainWindow.activateEditor(NumEditor);
         ShowSettingPage(check.index);
         MousePointer::normal();
         prompts.critical(check.message);

@@ -3,6 +3,7 @@
 #include "EditorSubWindow.h"
 #include "FrmAbout.h"
 #include "FrmSettingsEdit.h"
+#include "IconPlaces.h"
 #include "ModMain.h"
 #include "MousePointer.h"
 #include "Prompts.h"
@@ -11,6 +12,7 @@
 #include "SplitFileList.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +78,15 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     // subWindowStateChanged).
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+    // Connected before any window of the frame exists, so that a window notes
+    // the control the user chose before the frame activates the window.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget *, QWidget *now) {
+        for (QWidget *widget = now; widget; widget = widget->parentWidget())
+            if (auto *window = qobject_cast<EditorSubWindow *>(widget)) {
+                window->recordFocus(now);
+                return;
+            }
+    });
 
     createFileMenu();
     createEditMenu();
@@ -339,15 +350,14 @@ FrmSettingsEdit *MDIForm1::activeEditor() const
 
 void MDIForm1::activateEditor(int slot)
 {
-    if (QMdiSubWindow *window = subWindowOf(slot)) {
-        area->setActiveSubWindow(window);
-        window->raise();
-    }
+    if (QMdiSubWindow *window = subWindowOf(slot))
+        bringToFront(window);
 }
 
 namespace {
 
-// Every window of the frame holds an editor.
+// The frame's windows are EditorSubWindows, and all but a reference window
+// shown for comparison hold an editor.
 EditorSubWindow *editorWindow(QMdiSubWindow *window)
 {
     return static_cast<EditorSubWindow *>(window);
@@ -355,7 +365,7 @@ EditorSubWindow *editorWindow(QMdiSubWindow *window)
 
 FrmSettingsEdit *editorOf(QMdiSubWindow *window)
 {
-    return static_cast<FrmSettingsEdit *>(window->widget());
+    return qobject_cast<FrmSettingsEdit *>(window->widget());
 }
 
 // The windows not minimized, from the top of the stack down.
@@ -391,13 +401,14 @@ void MDIForm1::subWindowActivated(QMdiSubWindow *window)
             area->setActiveSubWindow(shown);
             return;
         }
-        if (lastActivated)
-            editorOf(lastActivated)->Form_Deactivate();
+        if (FrmSettingsEdit *deactivated = lastActivated ? editorOf(lastActivated) : nullptr)
+            deactivated->Form_Deactivate();
         lastActivated = window;
         if (windowsMaximized && window != windowBeingOpened && !window->isMaximized())
             window->showMaximized();
         windowsMaximized = window->isMaximized();
-        editorOf(window)->Form_Activate();
+        if (FrmSettingsEdit *editor = editorOf(window))
+            editor->Form_Activate();
         editorWindow(window)->focusLastControl();
     }
     updateMainCaption();
@@ -436,8 +447,9 @@ QMdiSubWindow *MDIForm1::topmostShownWindow() const
     return shownWindows(*area).value(0);
 }
 
-void MDIForm1::chooseWindow(QMdiSubWindow *window)
+void MDIForm1::bringToFront(QMdiSubWindow *window)
 {
+    // No key may go into a window the user cannot see.
     if (window->isMinimized()) {
         if (windowsMaximized)
             window->showMaximized();
@@ -445,6 +457,8 @@ void MDIForm1::chooseWindow(QMdiSubWindow *window)
             window->showNormal();
     }
     area->setActiveSubWindow(window);
+    window->raise();
+    editorWindow(window)->focusLastControl();
 }
 
 void MDIForm1::updateMainCaption()
@@ -572,15 +586,16 @@ void MDIForm1::tile(Qt::Orientation stacking)
 
 void MDIForm1::mArrangeIcons_Click()
 {
-    // Minimized windows line up along the bottom edge, left to right.
-    int left = 0;
-    const int bottom = area->viewport()->height();
-    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized())
-            continue;
-        window->move(left, bottom - window->height());
-        left += window->width();
-    }
+    QList<QMdiSubWindow *> icons;
+    for (QMdiSubWindow *window : area->subWindowList(QMdiArea::CreationOrder))
+        if (window->isMinimized())
+            icons.append(window);
+    if (icons.isEmpty())
+        return;
+    const QList<QPoint> places =
+        IconPlaces(int(icons.size()), icons.first()->size(), area->viewport()->size());
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->move(places[i]);
 }
 
 void MDIForm1::updateWindowList()
@@ -606,7 +621,7 @@ void MDIForm1::updateWindowList()
         item->setChecked(active);
         connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (window)
-                chooseWindow(window);
+                bringToFront(window);
         });
         windowListItems.append(item);
     }

@@ -39,7 +39,8 @@ public:
     void setFileMenusEnabled(bool enabled);
     // Called by an editor window's close handling when it lets the window go.
     void releaseSlot(int slot);
-    // Brings the editor window of a slot to the front with the focus.
+    // Brings the editor window of a slot to the front, out of its icon, with
+    // the focus on the control it last had.
     void activateEditor(int slot);
     void AddRecentFile(const QString &strFile);
 
@@ -124,8 +125,9 @@ private:
     void restoreCoveredWindows(QMdiSubWindow *active);
     // The window on top of all those not minimized, if any.
     QMdiSubWindow *topmostShownWindow() const;
-    // A window chosen from the Window menu: brought out of its icon, then active.
-    void chooseWindow(QMdiSubWindow *window);
+    // Every activation the program asks for: the window out of its icon,
+    // active and on top, its control focused.
+    void bringToFront(QMdiSubWindow *window);
     // The caption names the active file while its window is maximized.
     void updateMainCaption();
 

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void shouldGiveARestoredWindowItsDesignSize();
     void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame_data();
     void shouldCascadeWindowsOfTheDesignSizeInsideTheFrame();
+    void shouldArrangeIconsInRowsInsideTheFrame_data();
+    void shouldArrangeIconsInRowsInsideTheFrame();
     void shouldListTheOpenEditorsInTheWindowMenu();
     void shouldOfferNoStayOnTop();
     void shouldShowWindowsAsTheFrameArrangesThem_data();
@@ -190,6 +192,57 @@ void tst_MDIWindows::shouldCascadeWindowsOfTheDesignSizeInsideTheFrame()
     QCOMPARE(window.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), SubWindow(active));
 }
 
+void tst_MDIWindows::shouldArrangeIconsInRowsInsideTheFrame_data()
+{
+    QTest::addColumn<QStringList>("steps"); // after eight are minimized
+    QTest::addColumn<QSize>("frame");       // the main window's size at the end
+    QTest::newRow("arranged") << QStringList{u"arrange icons"_s} << QSize(1024, 768);
+    QTest::newRow("arranged, the frame made narrower")
+        << QStringList{u"arrange icons"_s} << QSize(500, 768);
+    QTest::newRow("arranged, the frame made wider")
+        << QStringList{u"arrange icons"_s} << QSize(1600, 768);
+    QTest::newRow("arranged after one came back and went again")
+        << QStringList{u"choose 3"_s, u"minimize 3"_s, u"arrange icons"_s} << QSize(1024, 768);
+}
+
+// Eight icons in a 1024-pixel frame: rows from the bottom up, each icon wholly
+// inside, in the order of the windows.
+void tst_MDIWindows::shouldArrangeIconsInRowsInsideTheFrame()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QSize, frame);
+    WindowScenario scenario;
+    MDIForm1 &window = *scenario.fixture.window;
+    window.resize(1024, 768);
+    for (int slot = 1; slot <= 8; ++slot)
+        scenario.run(u"open"_s);
+    scenario.run(u"tile"_s);
+    for (int slot = 1; slot <= 8; ++slot)
+        scenario.run(u"minimize %1"_s.arg(slot));
+    scenario.run(steps);
+    window.resize(frame);
+    QCoreApplication::processEvents();
+
+    const QRect area = window.mdiArea()->viewport()->rect();
+    QList<QRect> icons;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QMdiSubWindow *icon = SubWindow(scenario.editor(slot));
+        QVERIFY(icon->isMinimized());
+        QVERIFY2(area.contains(icon->geometry()), qPrintable(u"icon %1"_s.arg(slot)));
+        icons.append(icon->geometry());
+    }
+    QCOMPARE(icons.first().bottomLeft(), area.bottomLeft());
+    for (int i = 1; i < icons.size(); ++i) {
+        const QRect &before = icons[i - 1];
+        const bool sameRow =
+            icons[i].top() == before.top() && icons[i].left() == before.right() + 1;
+        const bool rowAbove = icons[i].bottom() == before.top() - 1 && icons[i].left() == 0;
+        QVERIFY2(sameRow || rowAbove, qPrintable(u"icon %1"_s.arg(i + 1)));
+        if (rowAbove) // a row ends only where the next icon would not fit
+            QVERIFY(before.right() + icons[i].width() > area.right());
+    }
+}
+
 void tst_MDIWindows::shouldListTheOpenEditorsInTheWindowMenu()
 {
     MainWindowFixture fixture;
@@ -251,59 +304,106 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
     const auto row = [](const char *name, const QStringList &steps, const QString &seen) {
         QTest::newRow(name) << steps << seen;
     };
-    row("three opened", {}, u"1:covered 2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
+    row("three opened", {},
+        u"1:covered 2:covered 3:maximized* | top 3 | caption 3 | focus 3 bPag1"_s);
     row("top restored", {u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
     row("top minimized", {u"minimize"_s},
-        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2"_s);
-    row("top closed", {u"close"_s}, u"1:maximized* 2:covered | top 1 | caption 1 | focus 1"_s);
+        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2 bPag1"_s);
+    row("top closed", {u"close"_s},
+        u"1:maximized* 2:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     row("top closed twice", {u"close"_s, u"close"_s},
-        u"2:maximized* | top 2 | caption 2 | focus 2"_s);
+        u"2:maximized* | top 2 | caption 2 | focus 2 bPag1"_s);
     row("covered one closed", {u"close 1"_s},
-        u"2:covered 3:maximized* | top 3 | caption 3 | focus 3"_s);
+        u"2:covered 3:maximized* | top 3 | caption 3 | focus 3 bPag1"_s);
     row("another activated", {u"activate 1"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     row("another activated, restored", {u"activate 1"_s, u"restore"_s},
-        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
     row("minimized one activated over a maximized one",
         {u"activate 2"_s, u"minimize"_s, u"maximize 3"_s, u"activate 2"_s},
-        u"1:covered 2:maximized* 3:covered | top 2 | caption 2 | focus 2"_s);
+        u"1:covered 2:maximized* 3:covered | top 2 | caption 2 | focus 2 bPag1"_s);
     row("top restored, another opened and closed", {u"restore"_s, u"open"_s, u"close"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     row("top minimized, another opened and closed", {u"minimize"_s, u"open"_s, u"close"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     row("all maximized, top restored", {u"maximize all"_s, u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
     row("all maximized, top minimized", {u"maximize all"_s, u"minimize"_s},
-        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2"_s);
+        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2 bPag1"_s);
     row("all maximized, another activated, restored",
         {u"maximize all"_s, u"activate 2"_s, u"restore"_s},
-        u"1:normal 2:normal* 3:normal | top 2 3 1 | caption frame | focus 2"_s);
+        u"1:normal 2:normal* 3:normal | top 2 3 1 | caption frame | focus 2 bPag1"_s);
     row("tiled, all maximized, restored", {u"tile"_s, u"maximize all"_s, u"restore"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
     row("tiled, one maximized, another activated, restored",
         {u"tile"_s, u"maximize 2"_s, u"activate 1"_s, u"restore"_s},
-        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1"_s);
+        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1 bPag1"_s);
     row("cascaded", {u"cascade"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
     row("cascaded after another activated", {u"activate 1"_s, u"cascade"_s},
-        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
     row("tiled", {u"tile"_s},
-        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3"_s);
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
     row("tiled, the active one minimized", {u"tile"_s, u"minimize 3"_s},
-        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2"_s);
+        u"1:normal 2:normal* 3:minimized | top 2 1 | caption frame | focus 2 bPag1"_s);
     row("tiled, another one minimized", {u"tile"_s, u"minimize 1"_s},
-        u"1:minimized 2:normal 3:normal* | top 3 2 | caption frame | focus 3"_s);
+        u"1:minimized 2:normal 3:normal* | top 3 2 | caption frame | focus 3 bPag1"_s);
     row("every window minimized", {u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s},
-        u"1:minimized 2:minimized 3:minimized* | top  | caption frame | focus 3"_s);
+        u"1:minimized 2:minimized 3:minimized* | top  | caption frame | focus 3 window"_s);
     row("a minimized one chosen", {u"tile"_s, u"minimize 1"_s, u"choose 1"_s},
-        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1"_s);
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
     row("a minimized one chosen over a maximized one",
         {u"tile"_s, u"minimize 1"_s, u"maximize 2"_s, u"choose 1"_s},
-        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1"_s);
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     row("the last minimized one chosen",
         {u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s, u"choose 2"_s},
-        u"1:minimized 2:normal* 3:minimized | top 2 | caption frame | focus 2"_s);
+        u"1:minimized 2:normal* 3:minimized | top 2 | caption frame | focus 2 bPag1"_s);
+    // The user's field, typed into, then the focus taken elsewhere and back.
+    const QStringList typedInFirst{u"choose 1"_s, u"click 1"_s, u"type 5"_s};
+    const QString typedAgainOnTop =
+        u"1:maximized* 2:covered 3:covered | top 1 | caption 1 | focus 1 Text1_11 \"6|\""_s;
+    const QString typedAgainOutOfIcon =
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 Text1_11 \"6|\""_s;
+    row("chosen back after restore and maximize all",
+        typedInFirst +
+            QStringList{u"choose 2"_s, u"restore"_s, u"maximize all"_s, u"choose 1"_s, u"type 6"_s},
+        typedAgainOnTop);
+    row("chosen back after cascade and maximize all",
+        typedInFirst +
+            QStringList{u"choose 2"_s, u"cascade"_s, u"maximize all"_s, u"choose 1"_s, u"type 6"_s},
+        typedAgainOnTop);
+    row("reloaded from its icon",
+        typedInFirst + QStringList{u"minimize"_s, u"answer yes"_s, u"reopen 1"_s, u"type 6"_s},
+        typedAgainOutOfIcon);
+    row("not reloaded, from its icon",
+        typedInFirst + QStringList{u"minimize"_s, u"answer no"_s, u"reopen 1"_s, u"type 6"_s},
+        typedAgainOutOfIcon);
+    row("close all cancelled on an icon",
+        typedInFirst + QStringList{u"minimize"_s, u"answer cancel"_s, u"close all"_s, u"type 6"_s},
+        typedAgainOutOfIcon);
+    row("close all with a refused save on an icon",
+        typedInFirst +
+            QStringList{u"break 1"_s, u"minimize"_s, u"answer yes"_s, u"close all"_s, u"type 6"_s},
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 Text1_318 \"6|\""_s);
+    row("the windows over it closed",
+        typedInFirst + QStringList{u"choose 2"_s, u"close"_s, u"close"_s, u"type 6"_s},
+        u"1:maximized* | top 1 | caption 1 | focus 1 Text1_11 \"6|\""_s);
+    row("chosen back by Ctrl+Tab",
+        typedInFirst + QStringList{u"choose 2"_s, u"ctrl+tab"_s, u"type 6"_s}, typedAgainOnTop);
+    row("tiled, its caption clicked",
+        QStringList{u"tile"_s} + typedInFirst +
+            QStringList{u"choose 2"_s, u"caption 1"_s, u"type 6"_s},
+        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1 Text1_11 \"6|\""_s);
+    const QStringList allIcons{u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s};
+    row("found with every window an icon",
+        allIcons + QStringList{u"find BombSafety"_s, u"type 9"_s},
+        u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 Text1_17 \"9|\""_s);
+    row("found next with every window an icon",
+        QStringList{u"find BombSafety"_s} + allIcons + QStringList{u"find next"_s, u"type 9"_s},
+        u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 Text1_17 \"9|\""_s);
+    row("not found with every window an icon", allIcons + QStringList{u"find Nothing"_s},
+        u"1:minimized 2:minimized 3:minimized* | top  | caption frame | focus 3 window"_s);
 }
 
 // Three files opened, then the steps; the frame keeps one window maximized at

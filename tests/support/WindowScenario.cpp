@@ -1,14 +1,25 @@
 #include "WindowScenario.h"
 
+#include "FrmFindSetting.h"
+#include "SettingField.h"
+#include "WhenModal.h"
+
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int BombDamageLevel = 11;
+constexpr int WarbirdEnergy = 318;
+} // namespace
 
 QMdiSubWindow *SubWindow(FrmSettingsEdit *editor)
 {
@@ -54,6 +65,48 @@ void chooseFromSystemMenu(QMdiSubWindow *window, const QString &caption)
             return;
         }
     QFAIL(qPrintable(u"no system menu item "_s + caption));
+}
+
+PromptAnswer answerNamed(const QString &name)
+{
+    return name == u"yes"_s  ? PromptAnswer::Yes
+           : name == u"no"_s ? PromptAnswer::No
+                             : PromptAnswer::Cancel;
+}
+
+// Ctrl+F with the key filled in and confirmed; then the main window gets its
+// activation back, as the window manager gives it once the dialog is gone.
+void findByKey(MDIForm1 &window, const QString &key)
+{
+    WhenModal<FrmFindSetting>(&window, [key](FrmFindSetting *dialog) {
+        dialog->tFind->setText(key);
+        dialog->chGroup->setChecked(false);
+        dialog->chName->setChecked(true);
+        dialog->chRemark->setChecked(false);
+        dialog->bFind->click();
+    });
+    window.mFindSetting->trigger();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+}
+
+// Where the focus is in a window: the control, and in a field its text with
+// the selection in brackets or else the cursor as "|".
+QString focusIn(const QWidget *focus)
+{
+    const auto *field = qobject_cast<const SettingField *>(focus);
+    if (!field)
+        return qobject_cast<const QMdiSubWindow *>(focus) ? u"window"_s : focus->objectName();
+    QString text = field->text();
+    if (field->hasSelectedText()) {
+        const int start = field->selectionStart();
+        text.insert(start + field->selectedText().size(), u']');
+        text.insert(start, u'[');
+    } else {
+        text.insert(field->cursorPosition(), u'|');
+    }
+    return u"%1 \"%2\""_s.arg(field->objectName(), text);
 }
 
 } // namespace
@@ -106,6 +159,34 @@ void WindowScenario::run(const QString &step)
         window.mTileVertical->trigger();
     } else if (step == u"arrange icons"_s) {
         window.mArrangeIcons->trigger();
+    } else if (words.first() == u"click"_s) {
+        SettingField *field = editor(words.last().toInt())->Text1(BombDamageLevel);
+        QVERIFY(field->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton);
+    } else if (step == u"ctrl+tab"_s) {
+        // The frame switches windows when Ctrl is let go.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyPress(focus, Qt::Key_Control);
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+    } else if (words.first() == u"caption"_s) {
+        QTest::mouseClick(slotWindow(), Qt::LeftButton, {}, QPoint(slotWindow()->width() / 2, 8));
+    } else if (words.first() == u"type"_s) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, step.mid(words.first().size() + 1));
+    } else if (words.first() == u"break"_s) {
+        editor(words.last().toInt())->SetFieldText(WarbirdEnergy, QString());
+    } else if (words.first() == u"answer"_s) {
+        fixture.prompts.answers.enqueue(answerNamed(words.last()));
+    } else if (words.first() == u"reopen"_s) {
+        fixture.prompts.openResults.enqueue(
+            ScriptedPrompts::chosenFiles({editor(words.last().toInt())->strFile}));
+        window.mOpenFile->trigger();
+    } else if (step == u"find next"_s) {
+        window.mFindNext->trigger();
+    } else if (words.first() == u"find"_s) {
+        findByKey(window, words.last());
     } else {
         QFAIL(qPrintable(u"unknown step "_s + step));
     }
@@ -136,6 +217,7 @@ QString WindowScenario::seen() const
     QStringList uncovered;
     QString captionShown = window.windowTitle() == frameCaption ? u"frame"_s : u"?"_s;
     QString focus = u"elsewhere"_s;
+    const QWidget *focusWidget = QApplication::focusWidget();
     for (int slot = 1; slot < int(window.EditorUsed.size()); ++slot) {
         if (!window.EditorUsed[slot])
             continue;
@@ -148,8 +230,8 @@ QString WindowScenario::seen() const
         states.append(u"%1:%2%3"_s.arg(slot).arg(state, shown == active ? u"*"_s : QString()));
         if (window.windowTitle() == frameCaption + u" - ["_s + shown->windowTitle() + u']')
             captionShown = QString::number(slot);
-        if (shown->isAncestorOf(QApplication::focusWidget()))
-            focus = QString::number(slot);
+        if (focusWidget && (focusWidget == shown || shown->isAncestorOf(focusWidget)))
+            focus = u"%1 %2"_s.arg(slot).arg(focusIn(focusWidget));
     }
     const QList<QMdiSubWindow *> stacked = window.mdiArea()->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)

@@ -26,7 +26,13 @@ struct WindowScenario {
     // window), "system restore" (the active window's system menu), "close N",
     // "close active" and "close all" (the File menu), "maximize all",
     // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
-    // "arrange icons".
+    // "arrange icons";
+    // "ctrl+tab", "caption N" (a click on window N's title bar),
+    // "click N" (into Bomb:BombDamageLevel of window N), "type <text>" (into
+    // the focused control), "break N" (empties a ship setting of window N, so
+    // that its save is refused), "answer yes|no|cancel" (the next question),
+    // "reopen N" (File > Open of window N's file), "find <key>" (Ctrl+F, the
+    // key looked for in keys), "find next" (Ctrl+N).
     void run(const QString &step);
     // Runs each step, stopping at the first that fails.
     void run(const QStringList &steps);
@@ -34,8 +40,9 @@ struct WindowScenario {
     // What a user sees of the open windows, slot by slot: each window's
     // state, "covered" for those behind a maximized active window, "*" on the
     // active one; then the uncovered windows from the top down, whose caption
-    // the main window shows ("frame" for its own alone) and which window holds
-    // the focus.
+    // the main window shows ("frame" for its own alone) and where the focus
+    // is: the window, the control and, in a field, its text with the
+    // selection in brackets or the cursor as "|".
     QString seen() const;
     // The main window's caption, the folder of the files left out.
     QString caption() const;

@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <initializer_list>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/mount.h>
@@ -132,38 +134,58 @@ QMap<QByteArray, QByteArray> extendedAttributes(const QString &path)
     return attributes;
 }
 
-// Gives the file a user attribute and an access list that lets nobody read and
-// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
-// false when its file system keeps neither.
-bool giveAccessList(const QString &path)
+struct AccessListEntry {
+    quint16 tag;
+    quint16 permissions;
+    quint32 id;
+};
+constexpr quint32 NoAccount = 0xffffffff;
+
+// Sets an access list in the form the kernel keeps in system.posix_acl_access
+// and system.posix_acl_default, little-endian; false where the file system
+// keeps none.
+bool setAccessList(const QString &path, const char *name,
+                   std::initializer_list<AccessListEntry> entries)
 {
-    constexpr quint32 NoAccount = 0xffffffff;
-    struct Entry {
-        quint16 tag;
-        quint16 permissions;
-        quint32 id;
-    };
-    const Entry entries[] = {{0x01, 6, NoAccount},  // owner
-                             {0x02, 6, Nobody},     // a named account
-                             {0x04, 0, NoAccount},  // group
-                             {0x10, 6, NoAccount},  // mask
-                             {0x20, 0, NoAccount}}; // others
-    // The form the kernel keeps in system.posix_acl_access, little-endian.
     QByteArray list;
     const auto append = [&list](auto value) {
         value = qToLittleEndian(value);
         list.append(reinterpret_cast<const char *>(&value), sizeof value);
     };
     append(quint32(2)); // the version of the form
-    for (const Entry &entry : entries) {
+    for (const AccessListEntry &entry : entries) {
         append(entry.tag);
         append(entry.permissions);
         append(entry.id);
     }
-    const QByteArray name = QFile::encodeName(path);
-    return setxattr(name.constData(), "user.zone", "kept", 4, 0) == 0 &&
-           setxattr(name.constData(), "system.posix_acl_access", list.constData(),
+    return setxattr(QFile::encodeName(path).constData(), name, list.constData(),
                     size_t(list.size()), 0) == 0;
+}
+
+// Gives the file a user attribute and an access list that lets nobody read and
+// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
+// false when its file system keeps neither.
+bool giveAccessList(const QString &path)
+{
+    return setxattr(QFile::encodeName(path).constData(), "user.zone", "kept", 4, 0) == 0 &&
+           setAccessList(path, "system.posix_acl_access",
+                         {{0x01, 6, NoAccount},   // owner
+                          {0x02, 6, Nobody},      // a named account
+                          {0x04, 0, NoAccount},   // group
+                          {0x10, 6, NoAccount},   // mask
+                          {0x20, 0, NoAccount}}); // others
+}
+
+// Lets nobody do everything with every new file of the folder, as
+// setfacl -d -m u:nobody:rwx would.
+bool giveDefaultAccessList(const QString &folder)
+{
+    return setAccessList(folder, "system.posix_acl_default",
+                         {{0x01, 7, NoAccount},
+                          {0x02, 7, Nobody},
+                          {0x04, 5, NoAccount},
+                          {0x10, 7, NoAccount},
+                          {0x20, 5, NoAccount}});
 }
 
 // A tmpfs of 1 MiB and 16 inodes on the folder while this object lives;
@@ -358,20 +380,33 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
     QTest::addColumn<bool>("secondName");
     QTest::addColumn<bool>("byNobody");
     QTest::addColumn<bool>("inPlace");
-    QTest::addColumn<bool>("accessList"); // also a user attribute; it lets nobody in
+    QTest::addColumn<bool>("accessList");       // also a user attribute; it lets nobody in
+    QTest::addColumn<bool>("folderAccessList"); // a default one that lets nobody in
 
     QTest::newRow("another account's file, replaced by the superuser")
-        << uint(Nobody) << 0600u << 0755u << false << false << false << false;
+        << uint(Nobody) << 0600u << 0755u << false << false << false << false << false;
     QTest::newRow("a file with a second name")
-        << 0u << 0640u << 0755u << true << false << true << false;
+        << 0u << 0640u << 0755u << true << false << true << false << false;
     QTest::newRow("another account's file, saved by one who cannot hand a file over")
-        << 0u << 0666u << 0777u << false << true << true << false;
+        << 0u << 0666u << 0777u << false << true << true << false << false;
     QTest::newRow("a writable file in a folder that takes no new file")
-        << 0u << 0666u << 0555u << false << true << true << false;
+        << 0u << 0666u << 0555u << false << true << true << false << false;
     QTest::newRow("a file with an access list, replaced by its owner")
-        << 0u << 0600u << 0777u << false << false << false << true;
+        << 0u << 0600u << 0777u << false << false << false << true << false;
     QTest::newRow("a file with an access list, saved by the account it lets in")
-        << 0u << 0600u << 0777u << false << true << true << true;
+        << 0u << 0600u << 0777u << false << true << true << true << false;
+    QTest::newRow("a file without an access list in a folder with a default one")
+        << 0u << 0664u << 0755u << false << false << false << false << true;
+    QTest::newRow("a file with an access list in a folder with a default one")
+        << 0u << 0600u << 0755u << false << false << false << true << true;
+    QTest::newRow("a read-only file, replaced by the superuser")
+        << 0u << 0444u << 0755u << false << false << false << false << false;
+    QTest::newRow("a file that only others may run, replaced by the superuser")
+        << 0u << 0645u << 0755u << false << false << false << false << false;
+    QTest::newRow("another account's set-group-ID file, replaced by the superuser")
+        << uint(Nobody) << 02750u << 0755u << false << false << false << false << false;
+    QTest::newRow("a set-user-ID file, replaced by its owner")
+        << uint(Nobody) << 04755u << 0777u << false << true << false << false << false;
 }
 
 void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
@@ -383,6 +418,7 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QFETCH(bool, byNobody);
     QFETCH(bool, inPlace);
     QFETCH(bool, accessList);
+    QFETCH(bool, folderAccessList);
     if (geteuid() != 0)
         QSKIP("only the superuser can give files to other accounts");
     QTemporaryDir root;
@@ -394,6 +430,8 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QVERIFY(setMode(path, mode));
     if (accessList && !giveAccessList(path))
         QSKIP("this file system keeps no extended attributes or access lists");
+    if (folderAccessList && !giveDefaultAccessList(folder))
+        QSKIP("this file system keeps no access lists");
     if (secondName)
         QVERIFY(link(QFile::encodeName(path).constData(),
                      QFile::encodeName(otherName).constData()) == 0);

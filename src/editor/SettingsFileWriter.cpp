@@ -61,9 +61,10 @@ namespace {
 
 using Failure = SettingsFileWrite::Failure;
 
-// What saving must keep of a regular file already at the path (links followed).
+// What is at the path (links followed), and what saving must keep of it.
 struct ExistingFile {
-    bool exists = false;
+    bool exists = false;  // anything, a folder or a pipe too
+    bool regular = false; // the only kind of file a save writes into
     uid_t owner = 0;
     gid_t group = 0;
     mode_t mode = 0;
@@ -72,15 +73,23 @@ struct ExistingFile {
     explicit ExistingFile(const QString &path)
     {
         struct stat status {};
-        if (stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (stat(QFile::encodeName(path).constData(), &status) != 0)
             return;
         exists = true;
+        regular = S_ISREG(status.st_mode);
         owner = status.st_uid;
         group = status.st_gid;
         mode = status.st_mode;
         links = status.st_nlink;
     }
 };
+
+// Why a save refuses what it finds at the path: replacing a pipe, a device or
+// a socket with a file, or writing into one, is never what saving means.
+SettingsFileWrite notRegularFile(mode_t mode)
+{
+    return {Failure::Open, S_ISDIR(mode) ? qt_error_string(EISDIR) : u"Not a regular file"_s};
+}
 
 constexpr char AccessListName[] = "system.posix_acl_access";
 
@@ -179,12 +188,19 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 {
     const QByteArray name = QFile::encodeName(path);
     // Where the file system cannot reserve room, the C library does it by
-    // reading and writing the file, which needs it open for reading too.
-    int handle = open(name.constData(), O_RDWR | O_CLOEXEC);
+    // reading and writing the file, which needs it open for reading too. A
+    // pipe put at the path meanwhile must not make the open wait for a reader.
+    constexpr int Flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int handle = open(name.constData(), O_RDWR | Flags);
     if (handle < 0 && errno == EACCES)
-        handle = open(name.constData(), O_WRONLY | O_CLOEXEC);
+        handle = open(name.constData(), O_WRONLY | Flags);
     if (handle < 0)
         return {Failure::Open, qt_error_string(errno)};
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(handle);
+        return notRegularFile(status.st_mode);
+    }
     QFile file;
     file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     const qint64 oldSize = file.size();
@@ -232,6 +248,8 @@ std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteAr
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes)
 {
     const ExistingFile target(path);
+    if (target.exists && !target.regular)
+        return notRegularFile(target.mode);
     // Refused with the system's reason, as opening the file itself would be.
     if (target.exists && !mayAccess(path, W_OK))
         return {Failure::Open, qt_error_string(errno)};

@@ -18,6 +18,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -113,6 +114,30 @@ QString sharedFolder(const QTemporaryDir &root)
     if (!QDir(root.path()).mkdir(u"shared"_s) || !setMode(root.path(), 0755))
         qFatal("cannot make %s", qPrintable(folder));
     return folder;
+}
+
+// What a name of a folder stands for, its links not followed.
+struct NodeStatus {
+    ino_t inode;
+    mode_t mode;
+    dev_t device;
+
+    friend bool operator==(const NodeStatus &, const NodeStatus &) = default;
+};
+
+// Every entry of the folder by name.
+QMap<QString, NodeStatus> nodes(const QString &folder)
+{
+    QMap<QString, NodeStatus> entries;
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System |
+                                                     QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        struct stat status {};
+        if (lstat(QFile::encodeName(folder + u'/' + name).constData(), &status) != 0)
+            qFatal("cannot look at %s", qPrintable(name));
+        entries.insert(name, {status.st_ino, status.st_mode, status.st_rdev});
+    }
+    return entries;
 }
 
 // Every extended attribute of the file by name, its access control list among them.
@@ -349,26 +374,45 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("description"); // null: the system's, whichever it is
 
-    QTest::newRow("an existing directory") << u"folder"_s;
-    QTest::newRow("a missing folder") << u"nowhere/x.set"_s;
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("an existing directory") << u"folder"_s << qt_error_string(EISDIR);
+    QTest::newRow("a missing folder") << u"nowhere/x.set"_s << QString();
+    QTest::newRow("a pipe") << u"pipe"_s << notRegular;
+    QTest::newRow("a symbolic link to a pipe") << u"pipe link"_s << notRegular;
+    QTest::newRow("a device node") << u"device"_s << notRegular;
+    QTest::newRow("a symbolic link to a device node") << u"device link"_s << notRegular;
 }
 
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen()
 {
     QFETCH(QString, target);
+    QFETCH(QString, description);
     QTemporaryDir folder;
+    const auto name = [&folder](const char *entry) {
+        return QFile::encodeName(folder.filePath(QString::fromLatin1(entry)));
+    };
     QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+    QVERIFY(mkfifo(name("pipe").constData(), 0666) == 0);
+    QVERIFY(symlink("pipe", name("pipe link").constData()) == 0);
+    // The null device's numbers, on a node of this folder's own.
+    const bool device = mknod(name("device").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    QVERIFY(symlink("device", name("device link").constData()) == 0);
+    if (target.startsWith(u"device"_s) && !device)
+        QSKIP("only the superuser can make a device node");
+    const QMap<QString, NodeStatus> before = nodes(folder.path());
     const QString path = folder.filePath(target);
 
     const SettingsFileWrite write = WriteSettingsFileBytes(path, "S:K:1:*\r\n"_ba);
 
     QCOMPARE(int(write.failure), int(Failure::Open));
     QVERIFY(!write.errorDescription.isEmpty());
+    if (!description.isNull())
+        QCOMPARE(write.errorDescription, description);
     QCOMPARE(write.message(path),
              u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"folder"_s});
+    QCOMPARE(nodes(folder.path()), before);
     QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
 }
 

@@ -112,3 +112,12 @@ std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
     }
     return list;
 }
+
+QString LongValueRefusal(const std::vector<ClipSetting> &list)
+{
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (list[i].Value.size() > LongestSettingValue)
+            return u"Value of "_s + list[i].Section + u':' + list[i].Key + u" is longer than "_s +
+                   QString::number(LongestSettingValue) + u" characters\r\n\r\nImport cancelled"_s;
+    return {};
+}

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void shouldRecogniseSettingLines();
     void shouldAppendEveryCatalogueEntryOfTheName();
     void shouldImportAnExportedTextCompletely();
+    void shouldRefuseAValueLongerThanAFieldTakes_data();
+    void shouldRefuseAValueLongerThanAFieldTakes();
 };
 
 void tst_ClipboardSettings::shouldListGeneralThenShipPagesThenTheLastThree_data()
@@ -222,6 +224,35 @@ void tst_ClipboardSettings::shouldImportAnExportedTextCompletely()
     for (ClipSetting &setting : exported)
         setting.Selected = false;
     QCOMPARE(entriesOf(imported), entriesOf(exported));
+}
+
+void tst_ClipboardSettings::shouldRefuseAValueLongerThanAFieldTakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");
+
+    const QString longest(LongestSettingValue, u'x');
+    const QString past = longest + u'x';
+    const auto refused = [](const QString &setting) {
+        return u"Value of "_s + setting +
+               u" is longer than 1048576 characters\r\n\r\nImport cancelled"_s;
+    };
+    QTest::newRow("as long as a field takes")
+        << u"Bomb:BombSafety:0\r\nNotes:SettingName:"_s + longest << QString();
+    QTest::newRow("one character longer")
+        << u"Bomb:BombSafety:0\r\nNotes:SettingName:"_s + past << refused(u"Notes:SettingName"_s);
+    QTest::newRow("the first of two named")
+        << u"Bomb:BombDamageLevel:"_s + past + u"\r\nNotes:SettingName:"_s + past
+        << refused(u"Bomb:BombDamageLevel"_s);
+    QTest::newRow("a long line that names no setting")
+        << u"Bomb:BombSafety:0\r\nNowhere:Nothing:"_s + past << QString();
+}
+
+void tst_ClipboardSettings::shouldRefuseAValueLongerThanAFieldTakes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QCOMPARE(LongValueRefusal(ParseClipboardSettings(text, TestCatalogue())), refusal);
 }
 
 QTEST_GUILESS_MAIN(tst_ClipboardSettings)

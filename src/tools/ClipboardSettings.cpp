@@ -58,7 +58,15 @@ QString ClipSettingListLine(const ClipSetting &setting)
 {
     constexpr qsizetype Listed = 1000;
     const QString line = ClipSettingLine(setting);
-    return line.size() > Listed ? line.first(Listed) + u"..."_s : line;
+    // Counted in characters: a character beyond the BMP is a pair of
+    // surrogates, never cut in two.
+    qsizetype end = 0;
+    for (qsizetype count = 0; count < Listed && end < line.size(); ++count) {
+        const bool pair = line.at(end).isHighSurrogate() && end + 1 < line.size() &&
+                          line.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return end < line.size() ? line.first(end) + u"..."_s : line;
 }
 
 QString ClipboardSettingsText(const std::vector<ClipSetting> &list)

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void shouldImportAnExportedTextCompletely();
     void shouldRefuseAValueLongerThanAFieldTakes_data();
     void shouldRefuseAValueLongerThanAFieldTakes();
+    void shouldListALongLineCutAfterAWholeCharacter_data();
+    void shouldListALongLineCutAfterAWholeCharacter();
 };
 
 void tst_ClipboardSettings::shouldListGeneralThenShipPagesThenTheLastThree_data()
@@ -253,6 +255,30 @@ void tst_ClipboardSettings::shouldRefuseAValueLongerThanAFieldTakes()
     QFETCH(QString, text);
     QFETCH(QString, refusal);
     QCOMPARE(LongValueRefusal(ParseClipboardSettings(text, TestCatalogue())), refusal);
+}
+
+void tst_ClipboardSettings::shouldListALongLineCutAfterAWholeCharacter_data()
+{
+    QTest::addColumn<QString>("value"); // after "S:K:", four characters
+    QTest::addColumn<QString>("listed");
+
+    const QString emoji = u"\U0001F600"_s; // two UTF-16 units, one character
+    const QString x995(995, u'x');
+    QTest::newRow("1000 characters") << x995 + u'y' << u"S:K:"_s + x995 + u'y';
+    QTest::newRow("1001 characters") << x995 + u"yz"_s << u"S:K:"_s + x995 + u"y..."_s;
+    QTest::newRow("1000 characters, the last beyond the BMP")
+        << x995 + emoji << u"S:K:"_s + x995 + emoji;
+    QTest::newRow("1001 characters, the 1000th beyond the BMP")
+        << x995 + emoji + u'z' << u"S:K:"_s + x995 + emoji + u"..."_s;
+    QTest::newRow("1001 characters, the 1001st beyond the BMP")
+        << x995 + u'y' + emoji << u"S:K:"_s + x995 + u"y..."_s;
+}
+
+void tst_ClipboardSettings::shouldListALongLineCutAfterAWholeCharacter()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, listed);
+    QCOMPARE(ClipSettingListLine({1, u"S"_s, u"K"_s, value, false}), listed);
 }
 
 QTEST_GUILESS_MAIN(tst_ClipboardSettings)

@@ -12,9 +12,9 @@ class QIODevice;
 
 // The longest line the writer writes: the longest value with the widest
 // section, key, bounds ("-2147483648") and remark a catalogue entry can have,
-// and the five colons between them.
-// A file with a longer line, or with a value longer than a field takes, is
-// refused as unreadable, naming the line, rather than read into memory whole.
+// and the five colons between them. A file with a longer line, or with a value
+// longer than a field takes, is refused as unreadable, naming the line, rather
+// than read into memory whole.
 constexpr qsizetype LongestSettingsLine = LongestSettingValue + MasterFileRecord::SectionWidth +
                                           MasterFileRecord::KeyWidth + 2 * 11 +
                                           MasterFileRecord::RemarkWidth + 5;

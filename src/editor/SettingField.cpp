@@ -1,6 +1,7 @@
 #include "SettingField.h"
 
 #include "FieldEvents.h"
+#include "SettingValues.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -126,11 +127,17 @@ void SettingField::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(filtered.isAccepted());
 }
 
+qsizetype SettingField::longestTyped() const
+{
+    return typingLimit > 0 ? qMin<qsizetype>(typingLimit, LongestSettingValue)
+                           : LongestSettingValue;
+}
+
 bool SettingField::leavesRoomFor(qint16 keyAscii, qsizetype pending) const
 {
-    if (typingLimit <= 0 || keyAscii < 32 || keyAscii == 127)
+    if (keyAscii < 32 || keyAscii == 127)
         return true;
-    return text().size() - selectedText().size() + pending < typingLimit;
+    return text().size() - selectedText().size() + pending < longestTyped();
 }
 
 void SettingField::focusInEvent(QFocusEvent *event)
@@ -171,8 +178,7 @@ void SettingField::pasteWithinLimit(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (typingLimit > 0)
-        pasted.truncate(qMax<qsizetype>(0, typingLimit - (text().size() - selectedText().size())));
+    pasted.truncate(qMax<qsizetype>(0, longestTyped() - (text().size() - selectedText().size())));
     insert(pasted);
 }
 

@@ -7,13 +7,14 @@ class FieldEvents;
 
 // A value field. Every character typed goes through the owner's key handling
 // first, which may swallow it; the typing limit applies to typed characters
-// only, so a longer value from a file is kept whole.
+// only, so a longer value from a file is kept whole. Typing and pasting never
+// make a value longer than a settings file can give back.
 class SettingField : public QLineEdit {
     Q_OBJECT
 public:
     SettingField(int index, FieldEvents &events, QWidget *parent);
 
-    // 0 sets no limit.
+    // 0 sets no limit but the longest value.
     void setTypingLimit(int maxLength) { typingLimit = maxLength; }
 
     // The character code a key press types, as the key filters see it: 0 for
@@ -35,6 +36,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // How long typing and pasting may make the text.
+    qsizetype longestTyped() const;
     // Whether one more character fits, with `pending` characters already
     // accepted but not yet in the box.
     bool leavesRoomFor(qint16 keyAscii, qsizetype pending = 0) const;

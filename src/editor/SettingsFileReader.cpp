@@ -146,17 +146,24 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
             read.errorDescription = device.errorString();
             return read;
         }
-        if (next == LineReader::Next::TooLong) {
+        // A line longer than any the writer writes, or a value longer than a
+        // field takes: the file is refused rather than held in memory. Either
+        // line is longer than the longest value, which names the ceiling.
+        const auto refuseLine = [&] {
             read.failure = Failure::Read;
             read.errorDescription =
                 u"Line %1 is longer than %2 characters"_s.arg(lines.lineNumber())
-                    .arg(LongestSettingsLine);
+                    .arg(LongestSettingValue);
             return read;
-        }
+        };
+        if (next == LineReader::Next::TooLong)
+            return refuseLine();
         if (isBlank(line))
             continue;
-        const int k = ++read.lineCount;
         LineParts parts = splitLine(line);
+        if (parts.value.size() > LongestSettingValue)
+            return refuseLine();
+        const int k = ++read.lineCount;
 
         // A line on its own line number sets its entry again, even when an
         // earlier line out of place set it already.

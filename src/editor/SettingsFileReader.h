@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MasterCatalogue.h"
+#include "MasterFileRecord.h"
 #include "SettingValues.h"
 
 #include <QString>
@@ -9,9 +10,14 @@
 
 class QIODevice;
 
-// No settings line comes near this length. A file with a longer line is
-// refused as unreadable, naming the line, rather than read into memory whole.
-constexpr qsizetype LongestSettingsLine = 64 * 1024 * 1024;
+// The longest line the writer writes: the longest value with the widest
+// section, key, bounds ("-2147483648") and remark a catalogue entry can have,
+// and the five colons between them. A file with a longer line, or with a value
+// longer than a field takes, is refused as unreadable, naming the line, rather
+// than read into memory whole.
+constexpr qsizetype LongestSettingsLine = LongestSettingValue + MasterFileRecord::SectionWidth +
+                                          MasterFileRecord::KeyWidth + 2 * 11 +
+                                          MasterFileRecord::RemarkWidth + 5;
 
 // Outcome of reading one settings file: the values it set, or the failure
 // that stopped the read. After a failure the values read so far are kept.

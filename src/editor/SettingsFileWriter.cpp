@@ -61,24 +61,37 @@ namespace {
 
 using Failure = SettingsFileWrite::Failure;
 
-// What saving must keep of a regular file already at the path (links followed).
+// What is at the path (links followed), and what saving must keep of it.
 struct ExistingFile {
-    bool exists = false;
+    bool exists = false;  // anything, a folder or a pipe too
+    bool regular = false; // the only kind of file a save writes into
     uid_t owner = 0;
     gid_t group = 0;
+    mode_t mode = 0;
     nlink_t links = 0;
 
     explicit ExistingFile(const QString &path)
     {
         struct stat status {};
-        if (stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (stat(QFile::encodeName(path).constData(), &status) != 0)
             return;
         exists = true;
+        regular = S_ISREG(status.st_mode);
         owner = status.st_uid;
         group = status.st_gid;
+        mode = status.st_mode;
         links = status.st_nlink;
     }
 };
+
+// Why a save refuses what it finds at the path: replacing a pipe, a device or
+// a socket with a file, or writing into one, is never what saving means.
+SettingsFileWrite notRegularFile(mode_t mode)
+{
+    return {Failure::Open, S_ISDIR(mode) ? qt_error_string(EISDIR) : u"Not a regular file"_s};
+}
+
+constexpr char AccessListName[] = "system.posix_acl_access";
 
 // Whether this process may do `mode` on the path; errno tells why not.
 bool mayAccess(const QString &path, int mode)
@@ -130,7 +143,8 @@ template <typename Read> std::optional<QByteArray> readSized(Read read)
 
 // Gives the new file every extended attribute of the old one, its access
 // control list among them, so that saving neither loosens nor tightens who may
-// use the file. False when one of them cannot be read or given.
+// use the file. A list the new file took from its folder's default one goes
+// when the old file had none. False when an attribute cannot be read or given.
 bool copyExtendedAttributes(const QString &path, QSaveFile &file)
 {
     const QByteArray from = QFile::encodeName(path);
@@ -138,9 +152,11 @@ bool copyExtendedAttributes(const QString &path, QSaveFile &file)
         readSized([&](char *list, size_t size) { return listxattr(from.constData(), list, size); });
     if (!names)
         return errno == ENOTSUP; // a file system without them, where there are none to keep
+    bool hadAccessList = false;
     for (const QByteArray &name : names->split('\0')) {
         if (name.isEmpty())
             continue;
+        hadAccessList = hadAccessList || name == AccessListName;
         const std::optional<QByteArray> value = readSized([&](char *bytes, size_t size) {
             return getxattr(from.constData(), name.constData(), bytes, size);
         });
@@ -148,7 +164,19 @@ bool copyExtendedAttributes(const QString &path, QSaveFile &file)
                                 size_t(value->size()), 0) != 0)
             return false;
     }
-    return true;
+    return hadAccessList || fremovexattr(file.handle(), AccessListName) == 0 || errno == ENODATA ||
+           errno == ENOTSUP;
+}
+
+// Makes the new file what the old one is beside its content. The permission
+// bits come last: handing a file over clears set-user-ID and set-group-ID, and
+// so does writing into it, and they are the old file's own, not as Qt reports
+// them to this process.
+bool takeOldFilesPlace(const QString &path, QSaveFile &file, const ExistingFile &target)
+{
+    // The owner first: handing a file over drops some of its attributes.
+    return takeOwnership(file, target) && copyExtendedAttributes(path, file) &&
+           fchmod(file.handle(), target.mode & 07777) == 0;
 }
 
 // Writes over the old content and then cuts the file to the new length: the
@@ -160,12 +188,19 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 {
     const QByteArray name = QFile::encodeName(path);
     // Where the file system cannot reserve room, the C library does it by
-    // reading and writing the file, which needs it open for reading too.
-    int handle = open(name.constData(), O_RDWR | O_CLOEXEC);
+    // reading and writing the file, which needs it open for reading too. A
+    // pipe put at the path meanwhile must not make the open wait for a reader.
+    constexpr int Flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int handle = open(name.constData(), O_RDWR | Flags);
     if (handle < 0 && errno == EACCES)
-        handle = open(name.constData(), O_WRONLY | O_CLOEXEC);
+        handle = open(name.constData(), O_WRONLY | Flags);
     if (handle < 0)
         return {Failure::Open, qt_error_string(errno)};
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(handle);
+        return notRegularFile(status.st_mode);
+    }
     QFile file;
     file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     const qint64 oldSize = file.size();
@@ -188,7 +223,8 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 // The bytes go to a new file that replaces the old one only once complete.
 // Nothing when the file is to be written in place instead: no new file can be
 // made beside it (a folder that takes none, no free inode, a quota), or the
-// new file cannot keep the old one's owner, group and extended attributes.
+// new file cannot keep the old one's owner, group, extended attributes and
+// permission bits.
 std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteArray &bytes,
                                               const ExistingFile &target)
 {
@@ -198,11 +234,10 @@ std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteAr
             return std::nullopt;
         return SettingsFileWrite{Failure::Open, file.errorString()};
     }
-    // The owner first: handing a file over drops some of its attributes.
-    if (target.exists && !(takeOwnership(file, target) && copyExtendedAttributes(path, file)))
-        return std::nullopt;
     if (!writeAll(file, bytes))
         return SettingsFileWrite{Failure::Write, file.errorString()};
+    if (target.exists && !takeOldFilesPlace(path, file, target))
+        return std::nullopt;
     if (!file.commit())
         return SettingsFileWrite{Failure::Close, file.errorString()};
     return SettingsFileWrite{};
@@ -213,6 +248,8 @@ std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteAr
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes)
 {
     const ExistingFile target(path);
+    if (target.exists && !target.regular)
+        return notRegularFile(target.mode);
     // Refused with the system's reason, as opening the file itself would be.
     if (target.exists && !mayAccess(path, W_OK))
         return {Failure::Open, qt_error_string(errno)};

@@ -24,11 +24,12 @@ struct SettingsFileWrite {
 };
 
 // Replaces the file's content with the bytes; an existing file keeps its
-// owner, group, mode and extended attributes (its access control list among
-// them). The file is replaced whole, so that a failure leaves it byte for byte
-// as it was, except where a new file could not keep what the old one is: a
-// file with more than one name, one beside which no new file can be made, or
-// one whose owner, group or attributes this process cannot give a new file.
-// Such a file is written in place once the room for the new content is
-// reserved: a disk too full for it leaves the file as it was.
+// owner, group, permission bits and extended attributes (its access control
+// list among them, and none from its folder when it had none). The file is
+// replaced whole, so that a failure leaves it byte for byte as it was, except
+// where a new file could not keep what the old one is: a file with more than
+// one name, one beside which no new file can be made, or one whose owner,
+// group or attributes this process cannot give a new file. Such a file is
+// written in place once the room for the new content is reserved: a disk too
+// full for it leaves the file as it was.
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes);

@@ -38,6 +38,12 @@ void FrmSettingsEdit::ImportSettingsFromClipboard()
         prompts.information(u"Clipboard does not contain valid settings to import"_s);
         return;
     }
+    // A field could not hold the value, nor a file read it back.
+    if (const QString refusal = LongValueRefusal(state.ImportList); !refusal.isEmpty()) {
+        MousePointer::normal();
+        prompts.critical(refusal);
+        return;
+    }
     FrmImportSettings(state, prompts, this).exec();
     if (state.ImportCancelled != 0)
         return;

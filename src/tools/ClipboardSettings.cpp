@@ -58,7 +58,15 @@ QString ClipSettingListLine(const ClipSetting &setting)
 {
     constexpr qsizetype Listed = 1000;
     const QString line = ClipSettingLine(setting);
-    return line.size() > Listed ? line.first(Listed) + u"..."_s : line;
+    // Counted in characters: a character beyond the BMP is a pair of
+    // surrogates, never cut in two.
+    qsizetype end = 0;
+    for (qsizetype count = 0; count < Listed && end < line.size(); ++count) {
+        const bool pair = line.at(end).isHighSurrogate() && end + 1 < line.size() &&
+                          line.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return end < line.size() ? line.first(end) + u"..."_s : line;
 }
 
 QString ClipboardSettingsText(const std::vector<ClipSetting> &list)
@@ -111,4 +119,13 @@ std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
             list.push_back({j, section, key, value, false});
     }
     return list;
+}
+
+QString LongValueRefusal(const std::vector<ClipSetting> &list)
+{
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (list[i].Value.size() > LongestSettingValue)
+            return u"Value of "_s + list[i].Section + u':' + list[i].Key + u" is longer than "_s +
+                   QString::number(LongestSettingValue) + u" characters\r\n\r\nImport cancelled"_s;
+    return {};
 }

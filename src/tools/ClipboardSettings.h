@@ -37,3 +37,7 @@ QStringList ClipboardLines(const QString &text);
 // 1-based; empty but for element 0 when no line names a setting.
 std::vector<ClipSetting> ParseClipboardSettings(const QString &text,
                                                 const MasterCatalogue &catalogue);
+
+// The message that refuses an import holding a value longer than a field
+// takes, naming the first such setting; empty when every value fits.
+QString LongValueRefusal(const std::vector<ClipSetting> &list);

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void shouldFilterCharactersWhateverCarriesThem_data();
     void shouldFilterCharactersWhateverCarriesThem();
     void shouldCutAPasteToTheTypingLimit();
+    void shouldCutAPasteToTheLongestValueWithoutATypingLimit();
     void shouldMarkTheCaptionOnAChange();
     void shouldRecomputeOnlyTheChangedShipFieldAndItsAverage();
     void shouldIgnoreChangesWhileLoading();
@@ -254,6 +255,21 @@ void tst_FrmSettingsEdit::shouldCutAPasteToTheTypingLimit()
     QCOMPARE(box->text(), u"7"_s);
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(box->text(), u"7"_s);
+}
+
+void tst_FrmSettingsEdit::shouldCutAPasteToTheLongestValueWithoutATypingLimit()
+{
+    ModMain state = TestModMain();
+    state.Catalogue.MasterSettings[SettingName].MaxLength = 0;
+    MainWindowFixture fixture(state);
+    FrmSettingsEdit *editor = fixture.open();
+    SettingField *box = editor->Text1(SettingName);
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QString(LongestSettingValue + 1, u'x'));
+
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+
+    QCOMPARE(box->text().size(), LongestSettingValue);
 }
 
 void tst_FrmSettingsEdit::shouldMarkTheCaptionOnAChange()

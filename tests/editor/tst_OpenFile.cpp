@@ -85,9 +85,9 @@ void tst_OpenFile::shouldLeaveTheWindowAsItWasWhenAReloadFails_data()
                                 << u"Duplicated Setting"_s;
     QTest::newRow("no setting") << QByteArray("nothing:here\r\n") << u"No valid settings"_s
                                 << u"0 settings in file"_s;
-    QTest::newRow("a line too long")
-        << "Notes:SettingName:"_ba + QByteArray(LongestSettingsLine, 'x')
-        << u"Error reading from file: "_s << u"Line 1 is longer than 67108864 characters"_s;
+    QTest::newRow("a value too long")
+        << "Notes:SettingName:"_ba + QByteArray(LongestSettingValue + 1, 'x')
+        << u"Error reading from file: "_s << u"Line 1 is longer than 1048576 characters"_s;
 }
 
 void tst_OpenFile::shouldLeaveTheWindowAsItWasWhenAReloadFails()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 using Failure = SettingsFileRead::Failure;
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void shouldFillMissingSettings_data();
     void shouldFillMissingSettings();
     void shouldTakeTheLowestEntryOfASharedName();
+    void shouldReadTheLongestLineItWrites();
     void shouldReadALargeUnrelatedFileQuickly();
 };
 
@@ -177,9 +180,9 @@ void tst_SettingsFileReader::shouldReadSettings_data()
         << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("value longer than MaxLength")
         << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1;
-    QTest::newRow("value of 2,000,000 characters")
-        << lineOf(2, QByteArray(2'000'000, 'x')) + "\r\n"_ba << only(2, QString(2'000'000, u'x'))
-        << allBut({2}) << 1 << 1;
+    QTest::newRow("a value as long as a field takes")
+        << lineOf(2, QByteArray(LongestSettingValue, 'x')) + "\r\n"_ba
+        << only(2, QString(LongestSettingValue, u'x')) << allBut({2}) << 1 << 1;
     QTest::newRow("Latin-1 bytes")
         << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s) << allBut({2}) << 1 << 1;
     QTest::newRow("tab line and colonless lines count as lines")
@@ -252,12 +255,17 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
         << joined(setTwice) << int(Failure::TooMany) << tooMany << u"Too many settings in file"_s
         << 961 << 961;
 
-    QTest::newRow("a line too long to be a setting, named by its place in the file")
-        << lineOf(1, "a\r\n\r\n") + lineOf(2, QByteArray(LongestSettingsLine, 'x')) + "\r\n"_ba +
-               lineOf(3, "b")
+    QTest::newRow("a line longer than any written, named by its place in the file")
+        << lineOf(1, "a\r\n\r\n") + lineOf(2, "1:" + QByteArray(LongestSettingsLine, 'x')) +
+               "\r\n"_ba + lineOf(3, "b")
         << int(Failure::Read)
-        << u"Error reading from file: x.set\r\n\r\nLine 3 is longer than 67108864 characters"_s
-        << u"Line 3 is longer than 67108864 characters"_s << 1 << 1;
+        << u"Error reading from file: x.set\r\n\r\nLine 3 is longer than 1048576 characters"_s
+        << u"Line 3 is longer than 1048576 characters"_s << 1 << 1;
+    QTest::newRow("a value one character longer than a field takes")
+        << lineOf(1, "a\r\n") + lineOf(2, QByteArray(LongestSettingValue + 1, 'x')) + ":*\r\n"_ba
+        << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\nLine 2 is longer than 1048576 characters"_s
+        << u"Line 2 is longer than 1048576 characters"_s << 1 << 1;
 
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);
@@ -408,6 +416,23 @@ void tst_SettingsFileReader::shouldTakeTheLowestEntryOfASharedName()
     QCOMPARE(int(twice.failure), int(Failure::Duplicate));
 }
 
+void tst_SettingsFileReader::shouldReadTheLongestLineItWrites()
+{
+    MasterCatalogue catalogue = TestCatalogue();
+    MasterSetting &widest = catalogue.MasterSettings[2];
+    widest.Section = QString(MasterFileRecord::SectionWidth, u's');
+    widest.Key = QString(MasterFileRecord::KeyWidth, u'k');
+    widest.Remark = QString(MasterFileRecord::RemarkWidth, u'r');
+    widest.Min = std::numeric_limits<qint32>::min();
+    widest.Max = std::numeric_limits<qint32>::min() + 1;
+    const QString value(LongestSettingValue, u'v');
+
+    const SettingsFileRead read = readBytes(SettingsFileLine(widest, value), catalogue);
+
+    QVERIFY2(read.ok(), qPrintable(read.message(u"x.set"_s)));
+    QVERIFY(read.values[2] == value);
+}
+
 void tst_SettingsFileReader::shouldReadALargeUnrelatedFileQuickly()
 {
     // Random bytes with many colons and line ends, and a long stretch without any.
@@ -416,7 +441,7 @@ void tst_SettingsFileReader::shouldReadALargeUnrelatedFileQuickly()
     const char alphabet[] = "ab:\r\n \t\xe9\0Z";
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = alphabet[random.bounded(int(sizeof alphabet - 1))];
-    bytes += QByteArray(4 * 1024 * 1024, 'q');
+    bytes += QByteArray(LongestSettingValue, 'q');
     QTemporaryDir folder;
     const QString path = folder.filePath(u"unrelated.bin"_s);
     {

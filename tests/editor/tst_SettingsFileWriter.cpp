@@ -11,11 +11,14 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <initializer_list>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -113,6 +116,30 @@ QString sharedFolder(const QTemporaryDir &root)
     return folder;
 }
 
+// What a name of a folder stands for, its links not followed.
+struct NodeStatus {
+    ino_t inode;
+    mode_t mode;
+    dev_t device;
+
+    friend bool operator==(const NodeStatus &, const NodeStatus &) = default;
+};
+
+// Every entry of the folder by name.
+QMap<QString, NodeStatus> nodes(const QString &folder)
+{
+    QMap<QString, NodeStatus> entries;
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System |
+                                                     QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        struct stat status {};
+        if (lstat(QFile::encodeName(folder + u'/' + name).constData(), &status) != 0)
+            qFatal("cannot look at %s", qPrintable(name));
+        entries.insert(name, {status.st_ino, status.st_mode, status.st_rdev});
+    }
+    return entries;
+}
+
 // Every extended attribute of the file by name, its access control list among them.
 QMap<QByteArray, QByteArray> extendedAttributes(const QString &path)
 {
@@ -132,38 +159,58 @@ QMap<QByteArray, QByteArray> extendedAttributes(const QString &path)
     return attributes;
 }
 
-// Gives the file a user attribute and an access list that lets nobody read and
-// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
-// false when its file system keeps neither.
-bool giveAccessList(const QString &path)
+struct AccessListEntry {
+    quint16 tag;
+    quint16 permissions;
+    quint32 id;
+};
+constexpr quint32 NoAccount = 0xffffffff;
+
+// Sets an access list in the form the kernel keeps in system.posix_acl_access
+// and system.posix_acl_default, little-endian; false where the file system
+// keeps none.
+bool setAccessList(const QString &path, const char *name,
+                   std::initializer_list<AccessListEntry> entries)
 {
-    constexpr quint32 NoAccount = 0xffffffff;
-    struct Entry {
-        quint16 tag;
-        quint16 permissions;
-        quint32 id;
-    };
-    const Entry entries[] = {{0x01, 6, NoAccount},  // owner
-                             {0x02, 6, Nobody},     // a named account
-                             {0x04, 0, NoAccount},  // group
-                             {0x10, 6, NoAccount},  // mask
-                             {0x20, 0, NoAccount}}; // others
-    // The form the kernel keeps in system.posix_acl_access, little-endian.
     QByteArray list;
     const auto append = [&list](auto value) {
         value = qToLittleEndian(value);
         list.append(reinterpret_cast<const char *>(&value), sizeof value);
     };
     append(quint32(2)); // the version of the form
-    for (const Entry &entry : entries) {
+    for (const AccessListEntry &entry : entries) {
         append(entry.tag);
         append(entry.permissions);
         append(entry.id);
     }
-    const QByteArray name = QFile::encodeName(path);
-    return setxattr(name.constData(), "user.zone", "kept", 4, 0) == 0 &&
-           setxattr(name.constData(), "system.posix_acl_access", list.constData(),
+    return setxattr(QFile::encodeName(path).constData(), name, list.constData(),
                     size_t(list.size()), 0) == 0;
+}
+
+// Gives the file a user attribute and an access list that lets nobody read and
+// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
+// false when its file system keeps neither.
+bool giveAccessList(const QString &path)
+{
+    return setxattr(QFile::encodeName(path).constData(), "user.zone", "kept", 4, 0) == 0 &&
+           setAccessList(path, "system.posix_acl_access",
+                         {{0x01, 6, NoAccount},   // owner
+                          {0x02, 6, Nobody},      // a named account
+                          {0x04, 0, NoAccount},   // group
+                          {0x10, 6, NoAccount},   // mask
+                          {0x20, 0, NoAccount}}); // others
+}
+
+// Lets nobody do everything with every new file of the folder, as
+// setfacl -d -m u:nobody:rwx would.
+bool giveDefaultAccessList(const QString &folder)
+{
+    return setAccessList(folder, "system.posix_acl_default",
+                         {{0x01, 7, NoAccount},
+                          {0x02, 7, Nobody},
+                          {0x04, 5, NoAccount},
+                          {0x10, 7, NoAccount},
+                          {0x20, 5, NoAccount}});
 }
 
 // A tmpfs of 1 MiB and 16 inodes on the folder while this object lives;
@@ -327,26 +374,45 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen_data()
 {
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("description"); // null: the system's, whichever it is
 
-    QTest::newRow("an existing directory") << u"folder"_s;
-    QTest::newRow("a missing folder") << u"nowhere/x.set"_s;
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("an existing directory") << u"folder"_s << qt_error_string(EISDIR);
+    QTest::newRow("a missing folder") << u"nowhere/x.set"_s << QString();
+    QTest::newRow("a pipe") << u"pipe"_s << notRegular;
+    QTest::newRow("a symbolic link to a pipe") << u"pipe link"_s << notRegular;
+    QTest::newRow("a device node") << u"device"_s << notRegular;
+    QTest::newRow("a symbolic link to a device node") << u"device link"_s << notRegular;
 }
 
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen()
 {
     QFETCH(QString, target);
+    QFETCH(QString, description);
     QTemporaryDir folder;
+    const auto name = [&folder](const char *entry) {
+        return QFile::encodeName(folder.filePath(QString::fromLatin1(entry)));
+    };
     QVERIFY(QDir(folder.path()).mkdir(u"folder"_s));
+    QVERIFY(mkfifo(name("pipe").constData(), 0666) == 0);
+    QVERIFY(symlink("pipe", name("pipe link").constData()) == 0);
+    // The null device's numbers, on a node of this folder's own.
+    const bool device = mknod(name("device").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    QVERIFY(symlink("device", name("device link").constData()) == 0);
+    if (target.startsWith(u"device"_s) && !device)
+        QSKIP("only the superuser can make a device node");
+    const QMap<QString, NodeStatus> before = nodes(folder.path());
     const QString path = folder.filePath(target);
 
     const SettingsFileWrite write = WriteSettingsFileBytes(path, "S:K:1:*\r\n"_ba);
 
     QCOMPARE(int(write.failure), int(Failure::Open));
     QVERIFY(!write.errorDescription.isEmpty());
+    if (!description.isNull())
+        QCOMPARE(write.errorDescription, description);
     QCOMPARE(write.message(path),
              u"Error opening file: "_s + path + u"\r\n\r\n"_s + write.errorDescription);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"folder"_s});
+    QCOMPARE(nodes(folder.path()), before);
     QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
 }
 
@@ -358,20 +424,33 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
     QTest::addColumn<bool>("secondName");
     QTest::addColumn<bool>("byNobody");
     QTest::addColumn<bool>("inPlace");
-    QTest::addColumn<bool>("accessList"); // also a user attribute; it lets nobody in
+    QTest::addColumn<bool>("accessList");       // also a user attribute; it lets nobody in
+    QTest::addColumn<bool>("folderAccessList"); // a default one that lets nobody in
 
     QTest::newRow("another account's file, replaced by the superuser")
-        << uint(Nobody) << 0600u << 0755u << false << false << false << false;
+        << uint(Nobody) << 0600u << 0755u << false << false << false << false << false;
     QTest::newRow("a file with a second name")
-        << 0u << 0640u << 0755u << true << false << true << false;
+        << 0u << 0640u << 0755u << true << false << true << false << false;
     QTest::newRow("another account's file, saved by one who cannot hand a file over")
-        << 0u << 0666u << 0777u << false << true << true << false;
+        << 0u << 0666u << 0777u << false << true << true << false << false;
     QTest::newRow("a writable file in a folder that takes no new file")
-        << 0u << 0666u << 0555u << false << true << true << false;
+        << 0u << 0666u << 0555u << false << true << true << false << false;
     QTest::newRow("a file with an access list, replaced by its owner")
-        << 0u << 0600u << 0777u << false << false << false << true;
+        << 0u << 0600u << 0777u << false << false << false << true << false;
     QTest::newRow("a file with an access list, saved by the account it lets in")
-        << 0u << 0600u << 0777u << false << true << true << true;
+        << 0u << 0600u << 0777u << false << true << true << true << false;
+    QTest::newRow("a file without an access list in a folder with a default one")
+        << 0u << 0664u << 0755u << false << false << false << false << true;
+    QTest::newRow("a file with an access list in a folder with a default one")
+        << 0u << 0600u << 0755u << false << false << false << true << true;
+    QTest::newRow("a read-only file, replaced by the superuser")
+        << 0u << 0444u << 0755u << false << false << false << false << false;
+    QTest::newRow("a file that only others may run, replaced by the superuser")
+        << 0u << 0645u << 0755u << false << false << false << false << false;
+    QTest::newRow("another account's set-group-ID file, replaced by the superuser")
+        << uint(Nobody) << 02750u << 0755u << false << false << false << false << false;
+    QTest::newRow("a set-user-ID file, replaced by its owner")
+        << uint(Nobody) << 04755u << 0777u << false << true << false << false << false;
 }
 
 void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
@@ -383,6 +462,7 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QFETCH(bool, byNobody);
     QFETCH(bool, inPlace);
     QFETCH(bool, accessList);
+    QFETCH(bool, folderAccessList);
     if (geteuid() != 0)
         QSKIP("only the superuser can give files to other accounts");
     QTemporaryDir root;
@@ -394,6 +474,8 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QVERIFY(setMode(path, mode));
     if (accessList && !giveAccessList(path))
         QSKIP("this file system keeps no extended attributes or access lists");
+    if (folderAccessList && !giveDefaultAccessList(folder))
+        QSKIP("this file system keeps no access lists");
     if (secondName)
         QVERIFY(link(QFile::encodeName(path).constData(),
                      QFile::encodeName(otherName).constData()) == 0);

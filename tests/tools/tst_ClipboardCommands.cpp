@@ -222,11 +222,21 @@ void tst_ClipboardCommands::shouldTellWhyNothingCanBeImported_data()
     QTest::addColumn<bool>("hasText");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no text") << false << QString() << u"Clipboard does not contain text"_s;
-    QTest::newRow("empty text") << true << QString() << u"Clipboard does not contain text"_s;
+    QTest::addColumn<int>("icon");
+    const int information = int(PromptIcon::Information);
+    QTest::newRow("no text") << false << QString() << u"Clipboard does not contain text"_s
+                             << information;
+    QTest::newRow("empty text") << true << QString() << u"Clipboard does not contain text"_s
+                                << information;
     QTest::newRow("no setting") << true
                                 << u"Bomb:Nothing:1\r\n\tBomb:BombSafety:0\r\nBomb:BombSafety"_s
-                                << u"Clipboard does not contain valid settings to import"_s;
+                                << u"Clipboard does not contain valid settings to import"_s
+                                << information;
+    QTest::newRow("a value longer than a field takes")
+        << true
+        << u"Bomb:BombSafety:0\r\nNotes:SettingName:"_s + QString(LongestSettingValue + 1, u'x')
+        << u"Value of Notes:SettingName is longer than 1048576 characters\r\n\r\nImport cancelled"_s
+        << int(PromptIcon::Critical);
 }
 
 void tst_ClipboardCommands::shouldTellWhyNothingCanBeImported()
@@ -234,6 +244,7 @@ void tst_ClipboardCommands::shouldTellWhyNothingCanBeImported()
     QFETCH(bool, hasText);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(int, icon);
     MainWindowFixture fixture;
     FrmSettingsEdit *editor = fixture.open();
     QVERIFY(editor);
@@ -253,7 +264,7 @@ void tst_ClipboardCommands::shouldTellWhyNothingCanBeImported()
 
     QVERIFY(!opened);
     QCOMPARE(fixture.prompts.shown.size(), 1);
-    QCOMPARE(fixture.prompts.shown[0].icon, PromptIcon::Information);
+    QCOMPARE(int(fixture.prompts.shown[0].icon), icon);
     QCOMPARE(fixture.prompts.shown[0].title, u"Tavrin"_s);
     QCOMPARE(fixture.prompts.shown[0].text, message);
     QVERIFY(!fixture.prompts.shown[0].pointerBusy);

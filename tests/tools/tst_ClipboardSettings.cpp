@@ -50,6 +50,10 @@ private Q_SLOTS:
     void shouldRecogniseSettingLines();
     void shouldAppendEveryCatalogueEntryOfTheName();
     void shouldImportAnExportedTextCompletely();
+    void shouldRefuseAValueLongerThanAFieldTakes_data();
+    void shouldRefuseAValueLongerThanAFieldTakes();
+    void shouldListALongLineCutAfterAWholeCharacter_data();
+    void shouldListALongLineCutAfterAWholeCharacter();
 };
 
 void tst_ClipboardSettings::shouldListGeneralThenShipPagesThenTheLastThree_data()
@@ -222,6 +226,59 @@ void tst_ClipboardSettings::shouldImportAnExportedTextCompletely()
     for (ClipSetting &setting : exported)
         setting.Selected = false;
     QCOMPARE(entriesOf(imported), entriesOf(exported));
+}
+
+void tst_ClipboardSettings::shouldRefuseAValueLongerThanAFieldTakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");
+
+    const QString longest(LongestSettingValue, u'x');
+    const QString past = longest + u'x';
+    const auto refused = [](const QString &setting) {
+        return u"Value of "_s + setting +
+               u" is longer than 1048576 characters\r\n\r\nImport cancelled"_s;
+    };
+    QTest::newRow("as long as a field takes")
+        << u"Bomb:BombSafety:0\r\nNotes:SettingName:"_s + longest << QString();
+    QTest::newRow("one character longer")
+        << u"Bomb:BombSafety:0\r\nNotes:SettingName:"_s + past << refused(u"Notes:SettingName"_s);
+    QTest::newRow("the first of two named")
+        << u"Bomb:BombDamageLevel:"_s + past + u"\r\nNotes:SettingName:"_s + past
+        << refused(u"Bomb:BombDamageLevel"_s);
+    QTest::newRow("a long line that names no setting")
+        << u"Bomb:BombSafety:0\r\nNowhere:Nothing:"_s + past << QString();
+}
+
+void tst_ClipboardSettings::shouldRefuseAValueLongerThanAFieldTakes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QCOMPARE(LongValueRefusal(ParseClipboardSettings(text, TestCatalogue())), refusal);
+}
+
+void tst_ClipboardSettings::shouldListALongLineCutAfterAWholeCharacter_data()
+{
+    QTest::addColumn<QString>("value"); // after "S:K:", four characters
+    QTest::addColumn<QString>("listed");
+
+    const QString emoji = u"\U0001F600"_s; // two UTF-16 units, one character
+    const QString x995(995, u'x');
+    QTest::newRow("1000 characters") << x995 + u'y' << u"S:K:"_s + x995 + u'y';
+    QTest::newRow("1001 characters") << x995 + u"yz"_s << u"S:K:"_s + x995 + u"y..."_s;
+    QTest::newRow("1000 characters, the last beyond the BMP")
+        << x995 + emoji << u"S:K:"_s + x995 + emoji;
+    QTest::newRow("1001 characters, the 1000th beyond the BMP")
+        << x995 + emoji + u'z' << u"S:K:"_s + x995 + emoji + u"..."_s;
+    QTest::newRow("1001 characters, the 1001st beyond the BMP")
+        << x995 + u'y' + emoji << u"S:K:"_s + x995 + u"y..."_s;
+}
+
+void tst_ClipboardSettings::shouldListALongLineCutAfterAWholeCharacter()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, listed);
+    QCOMPARE(ClipSettingListLine({1, u"S"_s, u"K"_s, value, false}), listed);
 }
 
 QTEST_GUILESS_MAIN(tst_ClipboardSettings)

@@ -252,14 +252,14 @@ struct Bench {
         closeAll();
     }
 
-    // The plain window, shown maximized in the same frame and the same kind
-    // of window as an editor.
+    // The plain window, shown in the same frame and the same kind of window as
+    // an editor, and the same way.
     void showPlainWindow()
     {
         auto *plain = new EditorSubWindow(
             BuildPlainEditorWindow(state.Catalogue, state.Layout, files.first()));
         window->mdiArea()->addSubWindow(plain);
-        plain->showMaximized();
+        window->showOpenedWindow(plain);
     }
 
     // The three are measured in turns, so that a change in the machine's speed

@@ -14,10 +14,11 @@ EditorSubWindow::EditorSubWindow(QWidget *editor)
             systemMenu()->removeAction(item);
 }
 
-void EditorSubWindow::recordFocus(QWidget *now)
+void EditorSubWindow::recordFocus(QWidget *old, QWidget *now)
 {
-    // Showing a window for a new state, the frame focuses its first control.
-    if (!changingState && now != this && isAncestorOf(now))
+    // The frame picks a control itself when it shows the window for a new
+    // state, and when a click on the window's frame focused the window.
+    if (!changingState && old != this && now != this && isAncestorOf(now))
         lastFocus = now;
 }
 

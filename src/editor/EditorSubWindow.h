@@ -15,8 +15,8 @@ public:
     // it is in the stack and the active window as it is.
     void setStateBehind(Qt::WindowState state);
     // Notes a control of this window that got the focus, unless the frame
-    // moved it there while changing the window's state.
-    void recordFocus(QWidget *now);
+    // chose it.
+    void recordFocus(QWidget *old, QWidget *now);
     // Gives the focus back to the control of the window that had it last.
     void focusLastControl();
 

@@ -531,6 +531,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
     const SettingValues values = SettingTexts();
     const SaveCheck check = CheckSettingValues(values, state.Catalogue);
     if (!check.ok()) {
+        // Close All asks to save windows that may be icons.
         mainWindow.activateEditor(NumEditor);
         ShowSettingPage(check.index);
         MousePointer::normal();

@@ -80,10 +80,10 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
     // Connected before any window of the frame exists, so that a window notes
     // the control the user chose before the frame activates the window.
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget *, QWidget *now) {
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget *old, QWidget *now) {
         for (QWidget *widget = now; widget; widget = widget->parentWidget())
             if (auto *window = qobject_cast<EditorSubWindow *>(widget)) {
-                window->recordFocus(now);
+                window->recordFocus(old, now);
                 return;
             }
     });
@@ -172,7 +172,7 @@ void MDIForm1::createEditMenu()
     // The other tools go straight to the active editor.
     const auto forward = [this](QAction *item, void (FrmSettingsEdit::*operation)()) {
         connect(item, &QAction::triggered, this, [this, operation] {
-            if (FrmSettingsEdit *editor = activeEditor())
+            if (FrmSettingsEdit *editor = shownActiveEditor())
                 (editor->*operation)();
         });
     };
@@ -186,13 +186,13 @@ void MDIForm1::createEditMenu()
 
 void MDIForm1::mEditAllShipsValue_Click()
 {
-    if (FrmSettingsEdit *editor = activeEditor())
+    if (FrmSettingsEdit *editor = shownActiveEditor())
         editor->EditShipsValue();
 }
 
 void MDIForm1::mEditAlphanumericSetting_Click()
 {
-    if (FrmSettingsEdit *editor = activeEditor())
+    if (FrmSettingsEdit *editor = shownActiveEditor())
         editor->EditAlphanum();
 }
 
@@ -299,12 +299,7 @@ QString MDIForm1::OpenEditor(const QString &strFile)
         window->close();
         return u"error in OpenFile"_s;
     }
-    {
-        // Its activation comes before it is maximized, and must not maximize
-        // it a second time.
-        const QScopedValueRollback<QMdiSubWindow *> opening(windowBeingOpened, window);
-        window->showMaximized();
-    }
+    showOpenedWindow(window);
     editor->PagAct = 0;
     editor->bPag1_Click();
     // Every widget just shown has posted itself a deferred update; delivered
@@ -312,6 +307,14 @@ QString MDIForm1::OpenEditor(const QString &strFile)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     editor->repaint();
     return {};
+}
+
+void MDIForm1::showOpenedWindow(QMdiSubWindow *window)
+{
+    // Its activation comes before it is maximized, and must not maximize it a
+    // second time.
+    const QScopedValueRollback<QMdiSubWindow *> opening(windowBeingOpened, window);
+    window->showMaximized();
 }
 
 int MDIForm1::takeSlot()
@@ -348,6 +351,12 @@ FrmSettingsEdit *MDIForm1::activeEditor() const
     return subWindowOf(ActiveEditor) ? Editors[ActiveEditor] : nullptr;
 }
 
+FrmSettingsEdit *MDIForm1::shownActiveEditor()
+{
+    activateEditor(ActiveEditor);
+    return activeEditor();
+}
+
 void MDIForm1::activateEditor(int slot)
 {
     if (QMdiSubWindow *window = subWindowOf(slot))
@@ -356,8 +365,8 @@ void MDIForm1::activateEditor(int slot)
 
 namespace {
 
-// The frame's windows are EditorSubWindows, and all but a reference window
-// shown for comparison hold an editor.
+// The frame's windows are EditorSubWindows; one may hold a widget other than
+// an editor.
 EditorSubWindow *editorWindow(QMdiSubWindow *window)
 {
     return static_cast<EditorSubWindow *>(window);

@@ -35,6 +35,10 @@ public:
     // holds it. "" on success; "max is 8 editors" or "error in OpenFile".
     QString OpenEditor(const QString &strFile);
 
+    // Shows a window just added to the frame maximized, as a file's window
+    // opens.
+    void showOpenedWindow(QMdiSubWindow *window);
+
     // Save, Save As, Close, Close All, the Edit menu and the Window menu.
     void setFileMenusEnabled(bool enabled);
     // Called by an editor window's close handling when it lets the window go.
@@ -119,6 +123,9 @@ private:
 
     int takeSlot();
     FrmSettingsEdit *activeEditor() const;
+    // The active editor, brought out of its icon: the tools of the Edit menu
+    // show and change its values.
+    FrmSettingsEdit *shownActiveEditor();
     QMdiSubWindow *subWindowOf(int slot) const;
     void subWindowActivated(QMdiSubWindow *window);
     void subWindowStateChanged(QMdiSubWindow *window, Qt::WindowStates oldState);

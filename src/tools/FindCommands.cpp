@@ -45,7 +45,6 @@ void FrmSettingsEdit::FindNextSetting()
 
 void FrmSettingsEdit::MoveToSetting(int Index)
 {
-    mainWindow.activateEditor(NumEditor);
     // The page button takes the focus first, so that a focused field loses it
     // before its page is hidden.
     pageButtons[PageCode::General1]->setFocus();

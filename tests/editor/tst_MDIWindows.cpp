@@ -197,6 +197,7 @@ void tst_MDIWindows::shouldArrangeIconsInRowsInsideTheFrame_data()
     QTest::addColumn<QStringList>("steps"); // after eight are minimized
     QTest::addColumn<QSize>("frame");       // the main window's size at the end
     QTest::newRow("arranged") << QStringList{u"arrange icons"_s} << QSize(1024, 768);
+    // The frame lays the icons out again itself when it is resized.
     QTest::newRow("arranged, the frame made narrower")
         << QStringList{u"arrange icons"_s} << QSize(500, 768);
     QTest::newRow("arranged, the frame made wider")
@@ -391,10 +392,18 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
         u"1:maximized* | top 1 | caption 1 | focus 1 Text1_11 \"6|\""_s);
     row("chosen back by Ctrl+Tab",
         typedInFirst + QStringList{u"choose 2"_s, u"ctrl+tab"_s, u"type 6"_s}, typedAgainOnTop);
+    const QString typedAgainArranged =
+        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1 Text1_11 \"6|\""_s;
     row("tiled, its caption clicked",
         QStringList{u"tile"_s} + typedInFirst +
             QStringList{u"choose 2"_s, u"caption 1"_s, u"type 6"_s},
-        u"1:normal* 2:normal 3:normal | top 1 2 3 | caption frame | focus 1 Text1_11 \"6|\""_s);
+        typedAgainArranged);
+    row("its caption clicked after cascade",
+        typedInFirst + QStringList{u"choose 2"_s, u"cascade"_s, u"caption 1"_s, u"type 6"_s},
+        typedAgainArranged);
+    row("its caption clicked after restore",
+        typedInFirst + QStringList{u"choose 2"_s, u"restore"_s, u"caption 1"_s, u"type 6"_s},
+        typedAgainArranged);
     const QStringList allIcons{u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s};
     row("found with every window an icon",
         allIcons + QStringList{u"find BombSafety"_s, u"type 9"_s},
@@ -402,8 +411,12 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
     row("found next with every window an icon",
         QStringList{u"find BombSafety"_s} + allIcons + QStringList{u"find next"_s, u"type 9"_s},
         u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 Text1_17 \"9|\""_s);
+    row("a tool used with every window an icon",
+        QStringList{u"tile"_s, u"click 3"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s,
+                    u"tool mSwapShipSettings"_s},
+        u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 Text1_11 \"[750]\""_s);
     row("not found with every window an icon", allIcons + QStringList{u"find Nothing"_s},
-        u"1:minimized 2:minimized 3:minimized* | top  | caption frame | focus 3 window"_s);
+        u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 bPag1"_s);
 }
 
 // Three files opened, then the steps; the frame keeps one window maximized at

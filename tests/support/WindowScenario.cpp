@@ -5,6 +5,7 @@
 #include "WhenModal.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -74,8 +75,17 @@ PromptAnswer answerNamed(const QString &name)
                              : PromptAnswer::Cancel;
 }
 
-// Ctrl+F with the key filled in and confirmed; then the main window gets its
+// Runs a command that opens a dialog; then the main window gets its
 // activation back, as the window manager gives it once the dialog is gone.
+void throughDialog(MDIForm1 &window, QAction *command)
+{
+    command->trigger();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+}
+
+// Ctrl+F with the key filled in and confirmed.
 void findByKey(MDIForm1 &window, const QString &key)
 {
     WhenModal<FrmFindSetting>(&window, [key](FrmFindSetting *dialog) {
@@ -85,10 +95,7 @@ void findByKey(MDIForm1 &window, const QString &key)
         dialog->chRemark->setChecked(false);
         dialog->bFind->click();
     });
-    window.mFindSetting->trigger();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCoreApplication::processEvents();
+    throughDialog(window, window.mFindSetting);
 }
 
 // Where the focus is in a window: the control, and in a field its text with
@@ -183,6 +190,9 @@ void WindowScenario::run(const QString &step)
         fixture.prompts.openResults.enqueue(
             ScriptedPrompts::chosenFiles({editor(words.last().toInt())->strFile}));
         window.mOpenFile->trigger();
+    } else if (words.first() == u"tool"_s) {
+        WhenModal<QDialog>(&window, [](QDialog *dialog) { dialog->reject(); });
+        throughDialog(window, window.findChild<QAction *>(words.last()));
     } else if (step == u"find next"_s) {
         window.mFindNext->trigger();
     } else if (words.first() == u"find"_s) {

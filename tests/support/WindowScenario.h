@@ -32,7 +32,8 @@ struct WindowScenario {
     // the focused control), "break N" (empties a ship setting of window N, so
     // that its save is refused), "answer yes|no|cancel" (the next question),
     // "reopen N" (File > Open of window N's file), "find <key>" (Ctrl+F, the
-    // key looked for in keys), "find next" (Ctrl+N).
+    // key looked for in keys), "find next" (Ctrl+N), "tool <item>" (the
+    // Edit menu's item of that name, its dialog cancelled).
     void run(const QString &step);
     // Runs each step, stopping at the first that fails.
     void run(const QStringList &steps);

@@ -169,7 +169,7 @@ void MDIForm1::createEditMenu()
     connect(mEditAllShipsValue, &QAction::triggered, this, &MDIForm1::mEditAllShipsValue_Click);
     connect(mEditAlphanumericSetting, &QAction::triggered, this,
             &MDIForm1::mEditAlphanumericSetting_Click);
-    // The other tools go straight to the active editor.
+    // The other tools go to the active editor, brought out of its icon.
     const auto forward = [this](QAction *item, void (FrmSettingsEdit::*operation)()) {
         connect(item, &QAction::triggered, this, [this, operation] {
             if (FrmSettingsEdit *editor = shownActiveEditor())

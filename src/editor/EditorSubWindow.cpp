@@ -1,5 +1,6 @@
 #include "EditorSubWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -8,6 +9,14 @@ EditorSubWindow::EditorSubWindow(QWidget *editor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(editor);
+    // Another window gives up the focus before this one becomes the active
+    // window: a window deactivated with the focus inside brings that control
+    // back with its next change of state, whatever the user has chosen since.
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && !isAncestorOf(focus) && parentWidget()->isAncestorOf(focus))
+            focus->clearFocus();
+    });
     // The only item of the system menu that can be checked.
     for (QAction *item : systemMenu()->actions())
         if (item->isCheckable())

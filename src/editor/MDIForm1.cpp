@@ -418,8 +418,11 @@ void MDIForm1::subWindowActivated(QMdiSubWindow *window)
         windowsMaximized = window->isMaximized();
         if (FrmSettingsEdit *editor = editorOf(window))
             editor->Form_Activate();
-        editorWindow(window)->focusLastControl();
     }
+    // Also after the frame activated another window and the activation came
+    // straight back here: the frame would focus a control of its own choice.
+    if (window)
+        editorWindow(window)->focusLastControl();
     updateMainCaption();
 }
 

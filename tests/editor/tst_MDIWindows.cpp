@@ -404,6 +404,16 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
     row("its caption clicked after restore",
         typedInFirst + QStringList{u"choose 2"_s, u"restore"_s, u"caption 1"_s, u"type 6"_s},
         typedAgainArranged);
+    // A field clicked after the window was chosen back keeps the keys through
+    // every later change of state.
+    const QStringList clickedAfterSwitch{u"click 3 12"_s, u"type 1"_s,     u"choose 1"_s,
+                                         u"choose 3"_s,   u"click 3 13"_s, u"type 2"_s};
+    const QString typedAfterSwitch =
+        u"1:normal 2:normal 3:normal* | top 3 1 2 | caption frame | focus 3 Text1_13 \"15029|\""_s;
+    for (const char *arrangement : {"restore", "cascade", "tile", "tile vertical"})
+        QTest::addRow("clicked after a switch, then %s", arrangement)
+            << clickedAfterSwitch + QStringList{QString::fromLatin1(arrangement), u"type 9"_s}
+            << typedAfterSwitch;
     const QStringList allIcons{u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s};
     row("found with every window an icon",
         allIcons + QStringList{u"find BombSafety"_s, u"type 9"_s},

@@ -167,7 +167,8 @@ void WindowScenario::run(const QString &step)
     } else if (step == u"arrange icons"_s) {
         window.mArrangeIcons->trigger();
     } else if (words.first() == u"click"_s) {
-        SettingField *field = editor(words.last().toInt())->Text1(BombDamageLevel);
+        const int index = words.size() > 2 ? words[2].toInt() : BombDamageLevel;
+        SettingField *field = editor(words[1].toInt())->Text1(index);
         QVERIFY(field->isVisible());
         QTest::mouseClick(field, Qt::LeftButton);
     } else if (step == u"ctrl+tab"_s) {

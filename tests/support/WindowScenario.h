@@ -28,7 +28,8 @@ struct WindowScenario {
     // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
     // "arrange icons";
     // "ctrl+tab", "caption N" (a click on window N's title bar),
-    // "click N" (into Bomb:BombDamageLevel of window N), "type <text>" (into
+    // "click N" (into Bomb:BombDamageLevel of window N), "click N I" (into
+    // field I of window N), "type <text>" (into
     // the focused control), "break N" (empties a ship setting of window N, so
     // that its save is refused), "answer yes|no|cancel" (the next question),
     // "reopen N" (File > Open of window N's file), "find <key>" (Ctrl+F, the

@@ -23,8 +23,15 @@ EditorSubWindow::EditorSubWindow(QWidget *editor)
             systemMenu()->removeAction(item);
 }
 
-void EditorSubWindow::recordFocus(QWidget *old, QWidget *now)
+void EditorSubWindow::controlFocused(QWidget *old, QWidget *now)
 {
+    // An icon shows none of its controls, so none may take a key: the frame
+    // may still focus one when it activates the icon.
+    if (isMinimized()) {
+        if (now != this)
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The frame picks a control itself when it shows the window for a new
     // state, and when a click on the window's frame focused the window.
     if (!changingState && old != this && now != this && isAncestorOf(now))
@@ -57,8 +64,14 @@ QWidget *EditorSubWindow::windowAbove() const
 
 void EditorSubWindow::focusLastControl()
 {
-    if (lastFocus && !lastFocus->hasFocus() && lastFocus->isVisible() && lastFocus->isEnabled())
-        lastFocus->setFocus(Qt::OtherFocusReason);
+    if (lastFocus && lastFocus->isVisible() && lastFocus->isEnabled()) {
+        if (!lastFocus->hasFocus())
+            lastFocus->setFocus(Qt::OtherFocusReason);
+    } else if (hasFocus() && !isMinimized()) {
+        // Out of its icon, a window the user has not been in yet starts on
+        // its first control, as a window just opened does.
+        focusNextChild();
+    }
 }
 
 void EditorSubWindow::changeEvent(QEvent *event)

@@ -14,9 +14,9 @@ public:
     // Changes the state of a window behind the active one, leaving it where
     // it is in the stack and the active window as it is.
     void setStateBehind(Qt::WindowState state);
-    // Notes a control of this window that got the focus, unless the frame
-    // chose it.
-    void recordFocus(QWidget *old, QWidget *now);
+    // A control of this window got the focus: the window notes it, unless
+    // the frame chose it; an icon takes the focus itself.
+    void controlFocused(QWidget *old, QWidget *now);
     // Gives the focus back to the control of the window that had it last.
     void focusLastControl();
 

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     connect(qApp, &QApplication::focusChanged, this, [](QWidget *old, QWidget *now) {
         for (QWidget *widget = now; widget; widget = widget->parentWidget())
             if (auto *window = qobject_cast<EditorSubWindow *>(widget)) {
-                window->recordFocus(old, now);
+                window->controlFocused(old, now);
                 return;
             }
     });
@@ -91,6 +92,12 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     createFileMenu();
     createEditMenu();
     createWindowMenu();
+    // Taken before the frame sees the keys: the frame would go to an icon,
+    // which hands the activation straight back.
+    connect(new QShortcut(QKeySequence(u"Ctrl+Tab"_s), this), &QShortcut::activated, this,
+            [this] { activateNextWindow(true); });
+    connect(new QShortcut(QKeySequence(u"Ctrl+Shift+Tab"_s), this), &QShortcut::activated, this,
+            [this] { activateNextWindow(false); });
     mAbout = menuBar()->addAction(u"&About"_s);
     mAbout->setObjectName(u"mAbout"_s);
     connect(mAbout, &QAction::triggered, this, &MDIForm1::mAbout_Click);
@@ -457,6 +464,24 @@ void MDIForm1::restoreCoveredWindows(QMdiSubWindow *active)
 QMdiSubWindow *MDIForm1::topmostShownWindow() const
 {
     return shownWindows(*area).value(0);
+}
+
+void MDIForm1::activateNextWindow(bool forward)
+{
+    // As the frames of the platform do it: the window behind the active one
+    // comes to the front and the active one goes to the back, so that each
+    // press reaches the next of the windows the user sees; backwards, the
+    // window at the back comes to the front.
+    const QList<QMdiSubWindow *> shown = shownWindows(*area);
+    QMdiSubWindow *active = area->activeSubWindow();
+    if (shown.size() < 2 || !shown.contains(active))
+        return;
+    if (forward) {
+        bringToFront(shown.value(shown.indexOf(active) + 1, shown.first()));
+        active->lower();
+    } else {
+        bringToFront(shown.last() == active ? shown.value(shown.size() - 2) : shown.last());
+    }
 }
 
 void MDIForm1::bringToFront(QMdiSubWindow *window)

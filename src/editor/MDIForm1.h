@@ -132,6 +132,8 @@ private:
     void restoreCoveredWindows(QMdiSubWindow *active);
     // The window on top of all those not minimized, if any.
     QMdiSubWindow *topmostShownWindow() const;
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next window the user sees.
+    void activateNextWindow(bool forward);
     // Every activation the program asks for: the window out of its icon,
     // active and on top, its control focused.
     void bringToFront(QMdiSubWindow *window);

@@ -414,6 +414,33 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
         QTest::addRow("clicked after a switch, then %s", arrangement)
             << clickedAfterSwitch + QStringList{QString::fromLatin1(arrangement), u"type 9"_s}
             << typedAfterSwitch;
+    // Ctrl+Tab goes on to the next window the user sees, never to an icon.
+    row("minimized by the menu bar's button, then Ctrl+Tab",
+        {u"choose 2"_s, u"minimize"_s, u"ctrl+tab"_s},
+        u"1:normal* 2:minimized 3:normal | top 1 3 | caption frame | focus 1 bPag1"_s);
+    row("minimized by the menu bar's button, then Ctrl+Tab twice",
+        {u"choose 2"_s, u"minimize"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
+        u"1:normal 2:minimized 3:normal* | top 3 1 | caption frame | focus 3 bPag1"_s);
+    row("tiled, one minimized from its system menu, then Ctrl+Tab",
+        {u"tile"_s, u"minimize from menu 1"_s, u"ctrl+tab"_s},
+        u"1:minimized 2:normal* 3:normal | top 2 3 | caption frame | focus 2 bPag1"_s);
+    row("tiled, one minimized by its button, then Ctrl+Tab twice",
+        {u"tile"_s, u"minimize by button 1"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
+        u"1:minimized 2:normal 3:normal* | top 3 2 | caption frame | focus 3 bPag1"_s);
+    row("tiled, Ctrl+Tab once", {u"tile"_s, u"ctrl+tab"_s},
+        u"1:normal 2:normal* 3:normal | top 2 1 3 | caption frame | focus 2 bPag1"_s);
+    row("tiled, Ctrl+Tab twice", {u"tile"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
+    row("tiled, Ctrl+Tab three times", {u"tile"_s, u"ctrl+tab"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
+        u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 bPag1"_s);
+    row("tiled, Ctrl+Shift+Tab", {u"tile"_s, u"ctrl+shift+tab"_s},
+        u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
+    row("tiled, Ctrl+Shift+Tab twice", {u"tile"_s, u"ctrl+shift+tab"_s, u"ctrl+shift+tab"_s},
+        u"1:normal 2:normal* 3:normal | top 2 1 3 | caption frame | focus 2 bPag1"_s);
+    // An icon that becomes the active window keeps the focus on itself.
+    row("cascaded, two minimized from their menus, the last one shown closed",
+        {u"cascade"_s, u"minimize from menu 1"_s, u"minimize from menu 2"_s, u"close 3"_s},
+        u"1:minimized* 2:minimized | top  | caption frame | focus 1 window"_s);
     const QStringList allIcons{u"tile"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s};
     row("found with every window an icon",
         allIcons + QStringList{u"find BombSafety"_s, u"type 9"_s},
@@ -425,6 +452,8 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
         QStringList{u"tile"_s, u"click 3"_s, u"minimize 1"_s, u"minimize 2"_s, u"minimize 3"_s,
                     u"tool mSwapShipSettings"_s},
         u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 Text1_11 \"[750]\""_s);
+    row("Ctrl+Tab with every window an icon", allIcons + QStringList{u"ctrl+tab"_s},
+        u"1:minimized 2:minimized 3:minimized* | top  | caption frame | focus 3 window"_s);
     row("not found with every window an icon", allIcons + QStringList{u"find Nothing"_s},
         u"1:minimized 2:minimized 3:normal* | top 3 | caption frame | focus 3 bPag1"_s);
 }

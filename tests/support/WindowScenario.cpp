@@ -58,6 +58,28 @@ void clickMenuBarButton(MDIForm1 &window, QStyle::SubControl button)
     QTest::mouseClick(buttons, Qt::LeftButton, {}, place.center());
 }
 
+// Clicks a button of a restored window's title bar.
+void clickTitleBarButton(QMdiSubWindow *window, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.titleBarFlags = window->windowFlags();
+    option.titleBarState = int(window->windowState());
+    option.subControls = QStyle::SC_All;
+    QStyle *style = window->style();
+    // The frame draws its title bar inside a border, as the window's own style says.
+    const int border = style->styleHint(QStyle::SH_TitleBar_NoBorder, &option, window) ? 0 : 4;
+    option.rect = QRect(border, border, window->width() - 2 * border,
+                        style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const QRect place = style->subControlRect(QStyle::CC_TitleBar, &option, button, window);
+    QVERIFY(place.isValid());
+    // The frame presses the button the pointer has come over; the pointer may
+    // be there already, left by a click in an earlier window.
+    QTest::mouseMove(window, window->rect().center());
+    QTest::mouseMove(window, place.center());
+    QTest::mouseClick(window, Qt::LeftButton, {}, place.center());
+}
+
 void chooseFromSystemMenu(QMdiSubWindow *window, const QString &caption)
 {
     for (QAction *action : window->systemMenu()->actions())
@@ -147,6 +169,10 @@ void WindowScenario::run(const QString &step)
         clickMenuBarButton(window, QStyle::SC_MdiCloseButton);
     } else if (step == u"system restore"_s) {
         chooseFromSystemMenu(window.mdiArea()->activeSubWindow(), u"&Restore"_s);
+    } else if (step.startsWith(u"minimize from menu "_s)) {
+        chooseFromSystemMenu(slotWindow(), u"Mi&nimize"_s);
+    } else if (step.startsWith(u"minimize by button "_s)) {
+        clickTitleBarButton(slotWindow(), QStyle::SC_TitleBarMinButton);
     } else if (step == u"close active"_s) {
         window.mClose->trigger();
     } else if (step == u"close all"_s) {
@@ -171,11 +197,13 @@ void WindowScenario::run(const QString &step)
         SettingField *field = editor(words[1].toInt())->Text1(index);
         QVERIFY(field->isVisible());
         QTest::mouseClick(field, Qt::LeftButton);
-    } else if (step == u"ctrl+tab"_s) {
-        // The frame switches windows when Ctrl is let go.
+    } else if (step == u"ctrl+tab"_s || step == u"ctrl+shift+tab"_s) {
+        // Ctrl pressed and let go too, which the frame would act on as well.
+        const bool backwards = step.contains(u"shift"_s);
         QWidget *focus = QApplication::focusWidget();
         QTest::keyPress(focus, Qt::Key_Control);
-        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     } else if (words.first() == u"caption"_s) {
         QTest::mouseClick(slotWindow(), Qt::LeftButton, {}, QPoint(slotWindow()->width() / 2, 8));

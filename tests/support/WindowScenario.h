@@ -23,11 +23,13 @@ struct WindowScenario {
     // Window menu), "maximize N", "minimize N" or "restore N" (the window's
     // own buttons),
     // "restore", "minimize", "close" (the menu bar's buttons of the maximized
-    // window), "system restore" (the active window's system menu), "close N",
+    // window), "system restore" (the active window's system menu), "minimize
+    // from menu N" (window N's system menu), "minimize by button N" (its title
+    // bar's button), "close N",
     // "close active" and "close all" (the File menu), "maximize all",
     // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
     // "arrange icons";
-    // "ctrl+tab", "caption N" (a click on window N's title bar),
+    // "ctrl+tab", "ctrl+shift+tab", "caption N" (a click on window N's title bar),
     // "click N" (into Bomb:BombDamageLevel of window N), "click N I" (into
     // field I of window N), "type <text>" (into
     // the focused control), "break N" (empties a ship setting of window N, so

@@ -1,14 +1,16 @@
 #include "EditorSubWindow.h"
 
+#include "DesignScrollArea.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
 
-EditorSubWindow::EditorSubWindow(QWidget *editor)
+EditorSubWindow::EditorSubWindow(QWidget *editor) : editorWidget(editor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(editor);
+    setWidget(new DesignScrollArea(editor));
     // Another window gives up the focus before this one becomes the active
     // window: a window deactivated with the focus inside brings that control
     // back with its next change of state, whatever the user has chosen since.
@@ -21,6 +23,14 @@ EditorSubWindow::EditorSubWindow(QWidget *editor)
     for (QAction *item : systemMenu()->actions())
         if (item->isCheckable())
             systemMenu()->removeAction(item);
+}
+
+EditorSubWindow *EditorSubWindow::containing(QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto *window = qobject_cast<EditorSubWindow *>(widget))
+            return window;
+    return nullptr;
 }
 
 void EditorSubWindow::controlFocused(QWidget *old, QWidget *now)

@@ -3,13 +3,19 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-// The frame's window around an editor. It keeps the focus where it is while
-// the frame changes its state, and offers no "Stay on Top": a window kept
-// above the others would hide the one that takes the keys.
+// The frame's window around an editor, which scrolls when the window is
+// smaller than the editor's design. It keeps the focus where it is while the
+// frame changes its state, and offers no "Stay on Top": a window kept above
+// the others would hide the one that takes the keys.
 class EditorSubWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit EditorSubWindow(QWidget *editor);
+
+    // The window that holds a widget, or is it; null for a widget outside any.
+    static EditorSubWindow *containing(QWidget *widget);
+    // The editor shown, inside the area that scrolls it.
+    QWidget *editor() const { return editorWidget; }
 
     // Changes the state of a window behind the active one, leaving it where
     // it is in the stack and the active window as it is.
@@ -27,6 +33,7 @@ protected:
 private:
     QWidget *windowAbove() const;
 
+    QWidget *const editorWidget;
     bool changingState = false;
     // Kept here: the frame forgets the window's focused control whenever
     // another window becomes the active one.

@@ -2,6 +2,7 @@
 
 #include "DesignColours.h"
 #include "DesignFont.h"
+#include "EditorSubWindow.h"
 #include "KeyFilters.h"
 #include "MDIForm1.h"
 #include "ModMain.h"
@@ -427,7 +428,8 @@ bool FrmSettingsEdit::FocusIsOn(int Index) const
 
 bool FrmSettingsEdit::FocusParked() const
 {
-    return parentWidget() && parentWidget()->isMinimized();
+    const EditorSubWindow *window = EditorSubWindow::containing(parentWidget());
+    return window && window->isMinimized();
 }
 
 void FrmSettingsEdit::Form_Deactivate()

@@ -48,6 +48,13 @@ QAction *separator(QMenu *menu, const QString &name)
     return action;
 }
 
+// The frame's windows are EditorSubWindows; one may hold a widget other than
+// an editor.
+EditorSubWindow *editorWindow(QMdiSubWindow *window)
+{
+    return static_cast<EditorSubWindow *>(window);
+}
+
 QActionGroup *itemGroup(QMenu *menu)
 {
     auto *group = new QActionGroup(menu);
@@ -82,11 +89,8 @@ MDIForm1::MDIForm1(ModMain &state, Prompts &prompts, const QString &programFolde
     // Connected before any window of the frame exists, so that a window notes
     // the control the user chose before the frame activates the window.
     connect(qApp, &QApplication::focusChanged, this, [](QWidget *old, QWidget *now) {
-        for (QWidget *widget = now; widget; widget = widget->parentWidget())
-            if (auto *window = qobject_cast<EditorSubWindow *>(widget)) {
-                window->controlFocused(old, now);
-                return;
-            }
+        if (EditorSubWindow *window = EditorSubWindow::containing(now))
+            window->controlFocused(old, now);
     });
 
     createFileMenu();
@@ -113,7 +117,7 @@ MDIForm1::~MDIForm1()
     disconnect(area, nullptr, this, nullptr);
     for (QMdiSubWindow *window : area->subWindowList()) {
         disconnect(window, nullptr, this, nullptr);
-        disconnect(window->widget(), nullptr, this, nullptr);
+        disconnect(editorWindow(window)->editor(), nullptr, this, nullptr);
     }
 }
 
@@ -350,7 +354,7 @@ QMdiSubWindow *MDIForm1::subWindowOf(int slot) const
 {
     if (slot < 1 || slot >= int(EditorUsed.size()) || !EditorUsed[slot] || !Editors[slot])
         return nullptr;
-    return qobject_cast<QMdiSubWindow *>(Editors[slot]->parentWidget());
+    return EditorSubWindow::containing(Editors[slot]);
 }
 
 FrmSettingsEdit *MDIForm1::activeEditor() const
@@ -372,16 +376,9 @@ void MDIForm1::activateEditor(int slot)
 
 namespace {
 
-// The frame's windows are EditorSubWindows; one may hold a widget other than
-// an editor.
-EditorSubWindow *editorWindow(QMdiSubWindow *window)
-{
-    return static_cast<EditorSubWindow *>(window);
-}
-
 FrmSettingsEdit *editorOf(QMdiSubWindow *window)
 {
-    return qobject_cast<FrmSettingsEdit *>(window->widget());
+    return qobject_cast<FrmSettingsEdit *>(editorWindow(window)->editor());
 }
 
 // The windows not minimized, from the top of the stack down.

@@ -342,7 +342,7 @@ void tst_MDIForm1::shouldAskToReloadBeforeRefusingAtTheLimit()
     QCOMPARE(window.ActiveEditor, 3);
 
     // The file asked about counts as opened: the dialog remembers it.
-    window.Editors[8]->parentWidget()->close();
+    SubWindow(window.Editors[8])->close();
     QCOMPARE(cancelledOpen(fixture).fileName, third);
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QtTest>
 
@@ -89,6 +90,9 @@ private Q_SLOTS:
     void shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon_data();
     void shouldFocusTheFieldOfAWindowBroughtBackFromItsIcon();
     void shouldTypeIntoTheFieldClickedInAnotherWindow();
+    void shouldShowTheWholeFieldThatHasTheFocus_data();
+    void shouldShowTheWholeFieldThatHasTheFocus();
+    void shouldShowAMaximizedWindowWithoutScrollBars();
     void shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn_data();
     void shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn();
 };
@@ -633,6 +637,57 @@ void tst_MDIWindows::shouldTypeIntoTheFieldClickedInAnotherWindow()
     QCOMPARE(first->Text1(BombDamageLevel)->text(), u"750"_s);
     QCOMPARE(first->Text1_SelectedIndex, BombDamageLevel + 1);
     QVERIFY(!first->lRemark->text().isEmpty());
+}
+
+void tst_MDIWindows::shouldShowTheWholeFieldThatHasTheFocus_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps"); // each ends on a field wholly in view
+    const QStringList sideBySide{u"tile vertical"_s, u"click 5"_s};
+    QStringList tabs;
+    for (int i = 0; i < 30; ++i)
+        tabs.append(u"tab"_s);
+    QTest::newRow("side by side, found and found next in the fourth column")
+        << sideBySide
+        << QStringList{u"find Flag"_s, u"find next"_s, u"find next"_s, u"find next"_s};
+    QTest::newRow("side by side, Tab") << sideBySide << tabs;
+    QTest::newRow("one above the other, Tab") << QStringList{u"tile"_s, u"click 5"_s} << tabs;
+    QTest::newRow("side by side, a key after the view was scrolled away")
+        << (sideBySide + QStringList{u"scroll away"_s}) << QStringList{u"type 7"_s};
+    QTest::newRow("side by side, chosen back after the view was scrolled away")
+        << (sideBySide + QStringList{u"scroll away"_s, u"choose 1"_s})
+        << QStringList{u"choose 5"_s};
+    QTest::newRow("side by side, then tiled one above the other")
+        << QStringList{u"tile vertical"_s, u"click 5 80"_s} << QStringList{u"tile"_s};
+}
+
+// Five files tiled in a frame smaller than five pages: each window shows part
+// of its page and scrolls to the field that gets the focus or a key.
+void tst_MDIWindows::shouldShowTheWholeFieldThatHasTheFocus()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+    WindowScenario scenario;
+    for (int i = 0; i < 5; ++i)
+        scenario.run(u"open"_s);
+    scenario.run(before);
+    for (const QString &step : steps) {
+        scenario.run(step);
+        const auto *field = qobject_cast<const SettingField *>(QApplication::focusWidget());
+        QVERIFY2(field, qPrintable(step));
+        QVERIFY2(WhollyInView(field), qPrintable(step + u": "_s + field->objectName()));
+    }
+}
+
+void tst_MDIWindows::shouldShowAMaximizedWindowWithoutScrollBars()
+{
+    MainWindowFixture fixture;
+    FrmSettingsEdit *editor = fixture.open();
+    const QWidget *view = editor->parentWidget();
+    QVERIFY(view->width() >= 1024 && view->height() >= 768);
+    QCOMPARE(editor->geometry(), view->rect());
+    for (const QScrollBar *bar : SubWindow(editor)->findChildren<QScrollBar *>())
+        QVERIFY(!bar->isVisible());
 }
 
 void tst_MDIWindows::shouldEndTheFocusOfAFieldThatTheMenuBarHandsOn_data()

@@ -1,5 +1,6 @@
 #include "WindowScenario.h"
 
+#include "EditorSubWindow.h"
 #include "FrmFindSetting.h"
 #include "SettingField.h"
 #include "WhenModal.h"
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QtTest>
@@ -24,13 +27,28 @@ constexpr int WarbirdEnergy = 318;
 
 QMdiSubWindow *SubWindow(FrmSettingsEdit *editor)
 {
-    return qobject_cast<QMdiSubWindow *>(editor->parentWidget());
+    return EditorSubWindow::containing(editor);
+}
+
+FrmSettingsEdit *SubWindowEditor(QMdiSubWindow *window)
+{
+    return qobject_cast<FrmSettingsEdit *>(static_cast<EditorSubWindow *>(window)->editor());
 }
 
 bool ShowsMaximizedWhenActive(MDIForm1 &window, FrmSettingsEdit *editor)
 {
     window.mdiArea()->setActiveSubWindow(SubWindow(editor));
     return SubWindow(editor)->isMaximized();
+}
+
+bool WhollyInView(const QWidget *control)
+{
+    // Every widget cuts off what of its children lies outside it.
+    for (const QWidget *holder = control->parentWidget(); holder && !holder->isWindow();
+         holder = holder->parentWidget())
+        if (!holder->rect().contains(QRect(control->mapTo(holder, QPoint(0, 0)), control->size())))
+            return false;
+    return control->isVisible();
 }
 
 QAction *WindowListItem(MDIForm1 &window, const QString &caption)
@@ -207,6 +225,14 @@ void WindowScenario::run(const QString &step)
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     } else if (words.first() == u"caption"_s) {
         QTest::mouseClick(slotWindow(), Qt::LeftButton, {}, QPoint(slotWindow()->width() / 2, 8));
+    } else if (step == u"tab"_s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (step == u"scroll away"_s) {
+        // As the user's wheel or scroll bars would take the view elsewhere.
+        auto *area = qobject_cast<QScrollArea *>(window.mdiArea()->activeSubWindow()->widget());
+        QVERIFY(area);
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            bar->setValue(bar->value() > bar->minimum() ? bar->minimum() : bar->maximum());
     } else if (words.first() == u"type"_s) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
@@ -275,8 +301,7 @@ QString WindowScenario::seen() const
     const QList<QMdiSubWindow *> stacked = window.mdiArea()->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
         if (!(*it)->isMinimized() && (!covering || *it == active))
-            uncovered.append(
-                QString::number(qobject_cast<FrmSettingsEdit *>((*it)->widget())->NumEditor));
+            uncovered.append(QString::number(SubWindowEditor(*it)->NumEditor));
     return u"%1 | top %2 | caption %3 | focus %4"_s.arg(states.join(u' '), uncovered.join(u' '),
                                                         captionShown, focus);
 }

@@ -7,12 +7,17 @@
 class QAction;
 class QMdiSubWindow;
 
-// The frame's window of an editor.
+// The frame's window of an editor, and the editor of a frame's window.
 QMdiSubWindow *SubWindow(FrmSettingsEdit *editor);
+FrmSettingsEdit *SubWindowEditor(QMdiSubWindow *window);
 
 // What a window behind a maximized one looks like cannot be seen; the frame
 // maximizes whichever window it activates next, so each is looked at while active.
 bool ShowsMaximizedWhenActive(MDIForm1 &window, FrmSettingsEdit *editor);
+
+// Whether the user sees all of a control: no widget that holds it cuts any
+// of it off.
+bool WhollyInView(const QWidget *control);
 
 // The Window menu's item of the window with this caption.
 QAction *WindowListItem(MDIForm1 &window, const QString &caption);
@@ -29,6 +34,7 @@ struct WindowScenario {
     // "close active" and "close all" (the File menu), "maximize all",
     // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
     // "arrange icons";
+    // "tab", "scroll away" (the active window's view moved to its far corner),
     // "ctrl+tab", "ctrl+shift+tab", "caption N" (a click on window N's title bar),
     // "click N" (into Bomb:BombDamageLevel of window N), "click N I" (into
     // field I of window N), "type <text>" (into

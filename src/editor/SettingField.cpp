@@ -178,7 +178,12 @@ void SettingField::pasteWithinLimit(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     QString pasted = QGuiApplication::clipboard()->text(mode);
-    pasted.truncate(qMax<qsizetype>(0, longestTyped() - (text().size() - selectedText().size())));
+    qsizetype room = qMax<qsizetype>(0, longestTyped() - (text().size() - selectedText().size()));
+    // A character outside the basic plane takes two units: it goes whole or not at all.
+    if (room > 0 && room < pasted.size() && pasted.at(room).isLowSurrogate() &&
+        pasted.at(room - 1).isHighSurrogate())
+        --room;
+    pasted.truncate(room);
     insert(pasted);
 }
 

@@ -41,7 +41,8 @@ private:
     // Whether one more character fits, with `pending` characters already
     // accepted but not yet in the box.
     bool leavesRoomFor(qint16 keyAscii, qsizetype pending = 0) const;
-    // Pasted text is not filtered, but cut to the room the typing limit leaves.
+    // Pasted text is not filtered, but cut to the room the typing limit leaves,
+    // by whole characters.
     void pasteWithinLimit(QClipboard::Mode mode);
 
     int index;

@@ -1,9 +1,9 @@
 #include "SettingsFileWriter.h"
 
 #include "LayoutTables.h"
+#include "PendingFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -11,7 +11,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -91,8 +90,6 @@ SettingsFileWrite notRegularFile(mode_t mode)
     return {Failure::Open, S_ISDIR(mode) ? qt_error_string(EISDIR) : u"Not a regular file"_s};
 }
 
-constexpr char AccessListName[] = "system.posix_acl_access";
-
 // Whether this process may do `mode` on the path; errno tells why not.
 bool mayAccess(const QString &path, int mode)
 {
@@ -112,71 +109,6 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
         written += count;
     }
     return true;
-}
-
-// Hands the new file to the old one's owner and group; false when this
-// process may not.
-bool takeOwnership(QSaveFile &file, const ExistingFile &target)
-{
-    struct stat status {};
-    if (fstat(file.handle(), &status) != 0)
-        return false;
-    if (status.st_uid == target.owner && status.st_gid == target.group)
-        return true;
-    return fchown(file.handle(), target.owner, target.group) == 0;
-}
-
-// A list of names or a value of extended attributes: `read` is asked for the
-// size first, then for the bytes. Nothing when either call fails.
-template <typename Read> std::optional<QByteArray> readSized(Read read)
-{
-    const ssize_t size = read(nullptr, 0);
-    if (size < 0)
-        return std::nullopt;
-    QByteArray bytes(size, Qt::Uninitialized);
-    const ssize_t count = read(bytes.data(), size_t(bytes.size()));
-    if (count < 0)
-        return std::nullopt;
-    bytes.truncate(count);
-    return bytes;
-}
-
-// Gives the new file every extended attribute of the old one, its access
-// control list among them, so that saving neither loosens nor tightens who may
-// use the file. A list the new file took from its folder's default one goes
-// when the old file had none. False when an attribute cannot be read or given.
-bool copyExtendedAttributes(const QString &path, QSaveFile &file)
-{
-    const QByteArray from = QFile::encodeName(path);
-    const std::optional<QByteArray> names =
-        readSized([&](char *list, size_t size) { return listxattr(from.constData(), list, size); });
-    if (!names)
-        return errno == ENOTSUP; // a file system without them, where there are none to keep
-    bool hadAccessList = false;
-    for (const QByteArray &name : names->split('\0')) {
-        if (name.isEmpty())
-            continue;
-        hadAccessList = hadAccessList || name == AccessListName;
-        const std::optional<QByteArray> value = readSized([&](char *bytes, size_t size) {
-            return getxattr(from.constData(), name.constData(), bytes, size);
-        });
-        if (!value || fsetxattr(file.handle(), name.constData(), value->constData(),
-                                size_t(value->size()), 0) != 0)
-            return false;
-    }
-    return hadAccessList || fremovexattr(file.handle(), AccessListName) == 0 || errno == ENODATA ||
-           errno == ENOTSUP;
-}
-
-// Makes the new file what the old one is beside its content. The permission
-// bits come last: handing a file over clears set-user-ID and set-group-ID, and
-// so does writing into it, and they are the old file's own, not as Qt reports
-// them to this process.
-bool takeOldFilesPlace(const QString &path, QSaveFile &file, const ExistingFile &target)
-{
-    // The owner first: handing a file over drops some of its attributes.
-    return takeOwnership(file, target) && copyExtendedAttributes(path, file) &&
-           fchmod(file.handle(), target.mode & 07777) == 0;
 }
 
 // Writes over the old content and then cuts the file to the new length: the
@@ -223,21 +155,19 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
 // The bytes go to a new file that replaces the old one only once complete.
 // Nothing when the file is to be written in place instead: no new file can be
 // made beside it (a folder that takes none, no free inode, a quota), or the
-// new file cannot keep the old one's owner, group, extended attributes and
-// permission bits.
+// new file cannot keep the old one's owner, group and extended attributes.
 std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteArray &bytes,
                                               const ExistingFile &target)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (target.exists)
+    PendingFile file(path);
+    if (target.exists) {
+        if (!file.createInPlaceOf(target.owner, target.group, target.mode))
             return std::nullopt;
+    } else if (!file.create()) {
         return SettingsFileWrite{Failure::Open, file.errorString()};
     }
-    if (!writeAll(file, bytes))
+    if (!file.write(bytes))
         return SettingsFileWrite{Failure::Write, file.errorString()};
-    if (target.exists && !takeOldFilesPlace(path, file, target))
-        return std::nullopt;
     if (!file.commit())
         return SettingsFileWrite{Failure::Close, file.errorString()};
     return SettingsFileWrite{};

@@ -25,7 +25,8 @@ struct SettingsFileWrite {
 
 // Replaces the file's content with the bytes; an existing file keeps its
 // owner, group, permission bits and extended attributes (its access control
-// list among them, and none from its folder when it had none). The file is
+// list among them, and none from its folder when it had none), and at no
+// moment of the save does anyone get in whom it keeps out. The file is
 // replaced whole, so that a failure leaves it byte for byte as it was, except
 // where a new file could not keep what the old one is: a file with more than
 // one name, one beside which no new file can be made, or one whose owner,

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void shouldFilterTypedKeys();
     void shouldFilterCharactersWhateverCarriesThem_data();
     void shouldFilterCharactersWhateverCarriesThem();
+    void shouldCutAPasteToTheTypingLimit_data();
     void shouldCutAPasteToTheTypingLimit();
     void shouldCutAPasteToTheLongestValueWithoutATypingLimit();
     void shouldMarkTheCaptionOnAChange();
@@ -244,17 +245,42 @@ void tst_FrmSettingsEdit::shouldFilterCharactersWhateverCarriesThem()
     QCOMPARE(box->text(), expected);
 }
 
+void tst_FrmSettingsEdit::shouldCutAPasteToTheTypingLimit_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("textSelected"); // else the cursor stands at its end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    const QString emoji = u"\U0001F600"_s; // two UTF-16 units
+    QTest::newRow("over the selected value") << BombSafety << 1 << true << u"789"_s << u"7"_s;
+    QTest::newRow("no room left") << BombSafety << 1 << false << u"789"_s << u"1"_s;
+    QTest::newRow("an emoji at the cut")
+        << SettingName << 10 << false << u"123456789"_s + emoji + u"z"_s << u"123456789"_s;
+    QTest::newRow("an emoji that fits whole")
+        << SettingName << 10 << false << u"12345678"_s + emoji + u"z"_s << u"12345678"_s + emoji;
+}
+
 void tst_FrmSettingsEdit::shouldCutAPasteToTheTypingLimit()
 {
-    MainWindowFixture fixture;
+    QFETCH(int, field);
+    QFETCH(int, maxLength);
+    QFETCH(bool, textSelected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    ModMain state = TestModMain();
+    state.Catalogue.MasterSettings[field].MaxLength = maxLength;
+    MainWindowFixture fixture(state);
     FrmSettingsEdit *editor = fixture.open();
-    SettingField *box = editor->Text1(BombSafety);
+    SettingField *box = editor->Text1(field);
     box->setFocus();
-    QGuiApplication::clipboard()->setText(u"789"_s);
+    if (!textSelected)
+        QTest::keyClick(box, Qt::Key_End);
+    QGuiApplication::clipboard()->setText(pasted);
+
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); // pasting is not filtered
-    QCOMPARE(box->text(), u"7"_s);
-    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(box->text(), u"7"_s);
+
+    QCOMPARE(box->text(), expected);
 }
 
 void tst_FrmSettingsEdit::shouldCutAPasteToTheLongestValueWithoutATypingLimit()

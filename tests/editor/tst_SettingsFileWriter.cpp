@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "SettingsFileReader.h"
 #include "SettingsFileWriter.h"
+#include "SystemCallFilters.h"
 #include "TestCatalogue.h"
 
 #include <QBuffer>
@@ -11,10 +12,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
 #include <initializer_list>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -52,16 +55,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 // Writes in a child process, so that a size limit or another user set up by
 // `prepare` does not reach the test itself. The child reports the outcome: the
-// failure as one byte, then the description.
-SettingsFileWrite writeInChild(const QString &path, const QByteArray &bytes, bool (*prepare)(),
-                               bool *prepared)
+// failure as one byte, then the description. With `look`, the child stops
+// before each call that makes a file or changes who may use one, and `look`
+// runs at each stop and at the end.
+SettingsFileWrite writeInChild(const QString &path, const QByteArray &bytes,
+                               const std::function<bool()> &prepare, bool *prepared,
+                               const std::function<void()> &look = {})
 {
-    const ChildOutcome child = RunInChild([&] {
+    const auto work = [&] {
         if (!prepare())
             return QByteArray(1, ChildCannotPrepare);
         const SettingsFileWrite write = WriteSettingsFileBytes(path, bytes);
         return char('0' + int(write.failure)) + write.errorDescription.toUtf8();
-    });
+    };
+    const ChildOutcome child = look ? RunWatchingFileCalls(work, look) : RunInChild(work);
     const QByteArray &report = child.report;
     *prepared = !report.isEmpty() && report.at(0) != ChildCannotPrepare;
     if (!*prepared)
@@ -187,18 +194,23 @@ bool setAccessList(const QString &path, const char *name,
                     size_t(list.size()), 0) == 0;
 }
 
+// What the access list of giveAccessList lets nobody do.
+constexpr uint MayRead = 4;
+constexpr uint MayReadAndWrite = 6;
+
 // Gives the file a user attribute and an access list that lets nobody read and
-// write it and its group nothing, as setfacl -m u:nobody:rw,g::-,m::rw would;
-// false when its file system keeps neither.
-bool giveAccessList(const QString &path)
+// write it (or only read it) and its group read and write it, as
+// setfacl -m u:nobody:rw,g::rw,m::rw would; false when its file system keeps
+// neither.
+bool giveAccessList(const QString &path, uint nobodyMay)
 {
     return setxattr(QFile::encodeName(path).constData(), "user.zone", "kept", 4, 0) == 0 &&
            setAccessList(path, "system.posix_acl_access",
-                         {{0x01, 6, NoAccount},   // owner
-                          {0x02, 6, Nobody},      // a named account
-                          {0x04, 0, NoAccount},   // group
-                          {0x10, 6, NoAccount},   // mask
-                          {0x20, 0, NoAccount}}); // others
+                         {{0x01, 6, NoAccount},               // owner
+                          {0x02, quint16(nobodyMay), Nobody}, // a named account
+                          {0x04, 6, NoAccount},               // group
+                          {0x10, 6, NoAccount},               // mask
+                          {0x20, 0, NoAccount}});             // others
 }
 
 // Lets nobody do everything with every new file of the folder, as
@@ -211,6 +223,24 @@ bool giveDefaultAccessList(const QString &folder)
                           {0x04, 5, NoAccount},
                           {0x10, 7, NoAccount},
                           {0x20, 5, NoAccount}});
+}
+
+// Whether nobody can open a file of the folder for writing, as one whom the
+// folder's default access list names would try while a save runs.
+bool nobodyMayWriteInto(const QString &folder)
+{
+    const ChildOutcome child = RunInChild([&] {
+        if (!becomeUnprivileged())
+            return "cannot become nobody"_ba;
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            const int handle = open(QFile::encodeName(folder + u'/' + name).constData(),
+                                    O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (handle >= 0)
+                return "yes"_ba;
+        }
+        return "no"_ba;
+    });
+    return child.report != "no";
 }
 
 // A tmpfs of 1 MiB and 16 inodes on the folder while this object lives;
@@ -269,8 +299,12 @@ private Q_SLOTS:
     void shouldReadBackWhatItWrote();
     void shouldRefuseATargetItCannotOpen_data();
     void shouldRefuseATargetItCannotOpen();
+    void shouldWriteTheFileALinkLeadsTo_data();
+    void shouldWriteTheFileALinkLeadsTo();
     void shouldKeepWhatTheFileIsBesideItsContent_data();
     void shouldKeepWhatTheFileIsBesideItsContent();
+    void shouldMakeANewFileAsAnyOtherOfItsFolder_data();
+    void shouldMakeANewFileAsAnyOtherOfItsFolder();
     void shouldRefuseAFileItMayNotWrite_data();
     void shouldRefuseAFileItMayNotWrite();
     void shouldKeepTheOldFileWhenTheNewOneDoesNotFit_data();
@@ -416,6 +450,34 @@ void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen()
     QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
 }
 
+void tst_SettingsFileWriter::shouldWriteTheFileALinkLeadsTo_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link to a missing file") << false;
+}
+
+void tst_SettingsFileWriter::shouldWriteTheFileALinkLeadsTo()
+{
+    QFETCH(bool, fileExists);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"real"_s));
+    const QString file = folder.filePath(u"real/zone.set"_s);
+    if (fileExists)
+        QVERIFY(writeFile(file, "S:K:old:*\r\n"_ba));
+    const QString link = folder.filePath(u"zone.set"_s);
+    QVERIFY(symlink("real/zone.set", QFile::encodeName(link).constData()) == 0);
+    const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
+
+    const SettingsFileWrite write = WriteSettingsFileBytes(link, bytes);
+
+    QVERIFY2(write.ok(), qPrintable(write.message(link)));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+    QCOMPARE(fileContent(file), bytes);
+    QCOMPARE(QDir(folder.filePath(u"real"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"zone.set"_s});
+}
+
 void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
 {
     QTest::addColumn<uint>("owner"); // also the group
@@ -424,33 +486,50 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent_data()
     QTest::addColumn<bool>("secondName");
     QTest::addColumn<bool>("byNobody");
     QTest::addColumn<bool>("inPlace");
-    QTest::addColumn<bool>("accessList");       // also a user attribute; it lets nobody in
+    // An access list and a user attribute: 0 for none, else what the list lets nobody do.
+    QTest::addColumn<uint>("accessList");
     QTest::addColumn<bool>("folderAccessList"); // a default one that lets nobody in
+    QTest::addColumn<bool>("unnamedFiles");     // else the new file has a name from the start
 
+    const uint none = 0;
     QTest::newRow("another account's file, replaced by the superuser")
-        << uint(Nobody) << 0600u << 0755u << false << false << false << false << false;
+        << uint(Nobody) << 0600u << 0755u << false << false << false << none << false << true;
     QTest::newRow("a file with a second name")
-        << 0u << 0640u << 0755u << true << false << true << false << false;
+        << 0u << 0640u << 0755u << true << false << true << none << false << true;
     QTest::newRow("another account's file, saved by one who cannot hand a file over")
-        << 0u << 0666u << 0777u << false << true << true << false << false;
+        << 0u << 0666u << 0777u << false << true << true << none << false << true;
     QTest::newRow("a writable file in a folder that takes no new file")
-        << 0u << 0666u << 0555u << false << true << true << false << false;
+        << 0u << 0666u << 0555u << false << true << true << none << false << true;
     QTest::newRow("a file with an access list, replaced by its owner")
-        << 0u << 0600u << 0777u << false << false << false << true << false;
+        << 0u << 0600u << 0777u << false << false << false << MayReadAndWrite << false << true;
     QTest::newRow("a file with an access list, saved by the account it lets in")
-        << 0u << 0600u << 0777u << false << true << true << true << false;
+        << 0u << 0600u << 0777u << false << true << true << MayReadAndWrite << false << true;
     QTest::newRow("a file without an access list in a folder with a default one")
-        << 0u << 0664u << 0755u << false << false << false << false << true;
+        << 0u << 0664u << 0755u << false << false << false << none << true << true;
     QTest::newRow("a file with an access list in a folder with a default one")
-        << 0u << 0600u << 0755u << false << false << false << true << true;
+        << 0u << 0600u << 0755u << false << false << false << MayReadAndWrite << true << true;
     QTest::newRow("a read-only file, replaced by the superuser")
-        << 0u << 0444u << 0755u << false << false << false << false << false;
+        << 0u << 0444u << 0755u << false << false << false << none << false << true;
     QTest::newRow("a file that only others may run, replaced by the superuser")
-        << 0u << 0645u << 0755u << false << false << false << false << false;
+        << 0u << 0645u << 0755u << false << false << false << none << false << true;
     QTest::newRow("another account's set-group-ID file, replaced by the superuser")
-        << uint(Nobody) << 02750u << 0755u << false << false << false << false << false;
+        << uint(Nobody) << 02750u << 0755u << false << false << false << none << false << true;
     QTest::newRow("a set-user-ID file, replaced by its owner")
-        << uint(Nobody) << 04755u << 0777u << false << true << false << false << false;
+        << uint(Nobody) << 04755u << 0777u << false << true << false << none << false << true;
+    QTest::newRow("a file whose access list lets nobody only read, in a folder with a default one")
+        << 0u << 0600u << 0755u << false << false << false << MayRead << true << true;
+    QTest::newRow("a file whose access list lets nobody only read, in a folder with a default "
+                  "one, no unnamed files")
+        << 0u << 0600u << 0755u << false << false << false << MayRead << true << false;
+    QTest::newRow("a file without an access list in a folder with a default one, no unnamed files")
+        << 0u << 0664u << 0755u << false << false << false << none << true << false;
+    QTest::newRow("a file with an access list in a folder with a default one, no unnamed files")
+        << 0u << 0600u << 0755u << false << false << false << MayReadAndWrite << true << false;
+    QTest::newRow("a file with an access list, saved by the account it lets in, no unnamed files")
+        << 0u << 0600u << 0777u << false << true << true << MayReadAndWrite << false << false;
+    QTest::newRow(
+        "another account's set-group-ID file, replaced by the superuser, no unnamed files")
+        << uint(Nobody) << 02750u << 0755u << false << false << false << none << false << false;
 }
 
 void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
@@ -461,8 +540,9 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QFETCH(bool, secondName);
     QFETCH(bool, byNobody);
     QFETCH(bool, inPlace);
-    QFETCH(bool, accessList);
+    QFETCH(uint, accessList);
     QFETCH(bool, folderAccessList);
+    QFETCH(bool, unnamedFiles);
     if (geteuid() != 0)
         QSKIP("only the superuser can give files to other accounts");
     QTemporaryDir root;
@@ -472,7 +552,7 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     QVERIFY(writeFile(path, "S:K:old:*\r\n"_ba));
     QVERIFY(chown(QFile::encodeName(path).constData(), owner, owner) == 0);
     QVERIFY(setMode(path, mode));
-    if (accessList && !giveAccessList(path))
+    if (accessList != 0 && !giveAccessList(path, accessList))
         QSKIP("this file system keeps no extended attributes or access lists");
     if (folderAccessList && !giveDefaultAccessList(folder))
         QSKIP("this file system keeps no access lists");
@@ -483,10 +563,24 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
     const struct stat before = statusOf(path);
     const QMap<QByteArray, QByteArray> attributes = extendedAttributes(path);
     const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
+    // Whom the old file keeps out may at no moment write into a file of the folder.
+    const bool nobodyKeptOut = !nobodyMayWriteInto(folder);
+    int looks = 0;
+    bool nobodyGotIn = false;
+    const auto look = [&] {
+        ++looks;
+        nobodyGotIn = nobodyGotIn || nobodyMayWriteInto(folder);
+    };
 
     bool prepared = false;
-    const SettingsFileWrite write =
-        writeInChild(path, bytes, byNobody ? becomeUnprivileged : stayAsYouAre, &prepared);
+    const SettingsFileWrite write = writeInChild(
+        path, bytes,
+        [&] {
+            return (unnamedFiles || RefuseUnnamedFiles()) && (!byNobody || becomeUnprivileged());
+        },
+        &prepared, nobodyKeptOut ? look : std::function<void()>());
+    if (!prepared && !unnamedFiles)
+        QSKIP("cannot take unnamed files away");
     QVERIFY(prepared);
 
     QVERIFY2(write.ok(), qPrintable(write.message(path)));
@@ -503,6 +597,45 @@ void tst_SettingsFileWriter::shouldKeepWhatTheFileIsBesideItsContent()
         names.prepend(u"other.set"_s);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), names);
+    QVERIFY(!nobodyGotIn);
+    if (nobodyKeptOut && looks == 0)
+        QSKIP("cannot stop the save at its calls to see who may get in");
+}
+
+void tst_SettingsFileWriter::shouldMakeANewFileAsAnyOtherOfItsFolder_data()
+{
+    QTest::addColumn<bool>("folderAccessList"); // a default one
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("a plain folder") << false << true;
+    QTest::newRow("a plain folder, no unnamed files") << false << false;
+    QTest::newRow("a folder with a default access list") << true << true;
+    QTest::newRow("a folder with a default access list, no unnamed files") << true << false;
+}
+
+void tst_SettingsFileWriter::shouldMakeANewFileAsAnyOtherOfItsFolder()
+{
+    QFETCH(bool, folderAccessList);
+    QFETCH(bool, unnamedFiles);
+    QTemporaryDir folder;
+    if (folderAccessList && !giveDefaultAccessList(folder.path()))
+        QSKIP("this file system keeps no access lists");
+    const QString other = folder.filePath(u"other.set"_s);
+    QVERIFY(writeFile(other, {}));
+    const QString path = folder.filePath(u"zone.set"_s);
+    const QByteArray bytes = SettingsFileBytes(defaultValues(), TestCatalogue());
+
+    bool prepared = false;
+    const SettingsFileWrite write =
+        writeInChild(path, bytes, unnamedFiles ? stayAsYouAre : RefuseUnnamedFiles, &prepared);
+    if (!prepared)
+        QSKIP("cannot take unnamed files away");
+
+    QVERIFY2(write.ok(), qPrintable(write.message(path)));
+    QCOMPARE(fileContent(path), bytes);
+    QCOMPARE(statusOf(path).st_mode, statusOf(other).st_mode);
+    QCOMPARE(extendedAttributes(path), extendedAttributes(other));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"other.set"_s, u"zone.set"_s}));
 }
 
 void tst_SettingsFileWriter::shouldRefuseAFileItMayNotWrite_data()
@@ -543,11 +676,13 @@ void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheNewOneDoesNotFit_data()
     QTest::addColumn<bool>("secondName");
     QTest::addColumn<bool>("noFreeInode");
     QTest::addColumn<bool>("fits");
+    QTest::addColumn<bool>("unnamedFiles");
 
-    QTest::newRow("a new file, disk full") << false << false << false;
-    QTest::newRow("in place for a second name, disk full") << true << false << false;
-    QTest::newRow("in place for want of an inode, disk full") << false << true << false;
-    QTest::newRow("in place for want of an inode, room enough") << false << true << true;
+    QTest::newRow("a new file, disk full") << false << false << false << true;
+    QTest::newRow("a new file, disk full, no unnamed files") << false << false << false << false;
+    QTest::newRow("in place for a second name, disk full") << true << false << false << true;
+    QTest::newRow("in place for want of an inode, disk full") << false << true << false << true;
+    QTest::newRow("in place for want of an inode, room enough") << false << true << true << true;
 }
 
 // On a small tmpfs where the test may mount one, else under a file-size limit.
@@ -556,6 +691,7 @@ void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheNewOneDoesNotFit()
     QFETCH(bool, secondName);
     QFETCH(bool, noFreeInode);
     QFETCH(bool, fits);
+    QFETCH(bool, unnamedFiles);
     QTemporaryDir root;
     const QString folder = root.filePath(u"small"_s);
     QVERIFY(QDir(root.path()).mkdir(u"small"_s));
@@ -579,10 +715,14 @@ void tst_SettingsFileWriter::shouldKeepTheOldFileWhenTheNewOneDoesNotFit()
     QVERIFY(bytes.size() > 1000);
 
     bool prepared = false;
-    const SettingsFileWrite write =
-        writeInChild(path, bytes, small.mounted() ? stayAsYouAre : limitFileSize, &prepared);
+    const SettingsFileWrite write = writeInChild(
+        path, bytes,
+        [&] {
+            return (unnamedFiles || RefuseUnnamedFiles()) && (small.mounted() || limitFileSize());
+        },
+        &prepared);
     if (!prepared)
-        QSKIP("cannot limit the size of files");
+        QSKIP("cannot limit the size of files or take unnamed files away");
 
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), names);
     if (fits) {

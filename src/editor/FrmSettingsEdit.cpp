@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -514,8 +515,11 @@ QString FrmSettingsEdit::SaveFile()
 
 void FrmSettingsEdit::SaveFileAs()
 {
+    // The first one starts where the file is, so that a name typed alone
+    // saves beside it.
     const SaveDialogResult chosen =
-        prompts.saveDialog({u"Save As"_s, saveDialogFileName, saveDialogFilterIndex});
+        prompts.saveDialog({u"Save As"_s, saveDialogFileName, saveDialogFilterIndex,
+                            QFileInfo(strFile).absolutePath()});
     if (!chosen.accepted)
         return;
     saveDialogFileName = chosen.fileName;

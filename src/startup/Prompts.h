@@ -34,6 +34,7 @@ struct SaveDialogRequest {
     QString title;
     QString fileName; // what the dialog kept from its previous use; may be empty
     int filterIndex = 0;
+    QString folder; // where the dialog starts while it has kept no name
 };
 
 struct SaveDialogResult {

@@ -166,7 +166,10 @@ SaveDialogResult QtPrompts::saveDialog(const SaveDialogRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     setUpFilters(dialog, request.filterIndex);
-    startFrom(dialog, request.fileName);
+    if (request.fileName.isEmpty())
+        dialog.setDirectory(request.folder);
+    else
+        startFrom(dialog, request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return {true, QDir::toNativeSeparators(dialog.selectedFiles().first()),

@@ -224,6 +224,7 @@ void tst_SaveCommands::shouldChangeNothingWhenSaveAsIsCancelled()
     QCOMPARE(fixture.prompts.saveRequests.size(), 1);
     QCOMPARE(fixture.prompts.saveRequests.first().title, u"Save As"_s);
     QCOMPARE(fixture.prompts.saveRequests.first().fileName, QString());
+    QCOMPARE(fixture.prompts.saveRequests.first().folder, fixture.folder.path());
     QCOMPARE(fixture.prompts.texts(), QStringList());
     QVERIFY(fixture.prompts.notices.isEmpty());
     QCOMPARE(editor->strFile, path);

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void shouldOpenFilesChosenInTwoFoldersWhereTheyAre();
     void shouldRefuseToSaveIntoAMissingFolderAndStayOpen();
     void shouldCentreAMessageAfterTheOpenDialogOnTheMainWindow();
+    void shouldStartTheFirstSaveAsWhereTheFileIs();
 };
 
 void tst_QtPrompts::shouldOpenFilesChosenInTwoFoldersWhereTheyAre()
@@ -79,7 +80,7 @@ void tst_QtPrompts::shouldRefuseToSaveIntoAMissingFolderAndStayOpen()
         stayedOpen = QApplication::activeModalWidget() == dialog;
         typeName(dialog, u"zone.set"_s);
     });
-    const SaveDialogResult chosen = prompts.saveDialog({u"Save As"_s, QString(), 0});
+    const SaveDialogResult chosen = prompts.saveDialog({u"Save As"_s, QString(), 0, folder.path()});
 
     QCOMPARE(title, u"Save As"_s);
     QCOMPARE(warning, missing + u"\nDirectory not found.\n"
@@ -119,6 +120,39 @@ void tst_QtPrompts::shouldCentreAMessageAfterTheOpenDialogOnTheMainWindow()
 
     QCOMPARE(text, u"Maximum number of open editors is 8\n\nOpen cancelled"_s);
     QCOMPARE(owner, &window);
+}
+
+// A name typed alone and Enter save beside the file, wherever the program was
+// started; the next Save As starts from what the dialog kept.
+void tst_QtPrompts::shouldStartTheFirstSaveAsWhereTheFileIs()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"zone"_s));
+    const QString zone = folder.filePath(u"zone"_s);
+    const QString path = WriteSettingsFileFixture(zone, u"zone.set"_s, DefaultValues());
+    ModMain state = TestModMain();
+    QtPrompts prompts(state);
+    MDIForm1 window(state, prompts, folder.path());
+    window.show();
+    QCOMPARE(window.OpenEditor(path), QString());
+
+    QStringList startedIn;
+    const auto saveAs = [&](const QString &name) {
+        WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+            startedIn.append(dialog->directory().absolutePath());
+            typeName(dialog, name);
+        });
+        window.mSaveFileAs->trigger();
+        QCoreApplication::processEvents();
+    };
+    saveAs(u"copy.set"_s);
+    QVERIFY(QFileInfo::exists(QDir(zone).filePath(u"copy.set"_s)));
+    QCOMPARE(window.Editors[1]->strFile, QDir(zone).filePath(u"copy.set"_s));
+    QDir(folder.path()).mkdir(u"other"_s);
+    window.Editors[1]->strFile = folder.filePath(u"other/zone.set"_s);
+    saveAs(u"again.set"_s);
+
+    QCOMPARE(startedIn, (QStringList{zone, zone}));
 }
 
 QTEST_MAIN(tst_QtPrompts)

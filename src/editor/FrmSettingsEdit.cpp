@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -496,6 +497,7 @@ QString FrmSettingsEdit::OpenFile(const QString &File)
     for (int index = 1; index <= SettingCount; ++index)
         SetFieldText(index, read.values[index]);
     SwLoading = false;
+    keptLines = std::move(read.keptLines);
     mainWindow.setFileMenusEnabled(true);
     SwChanges = false;
     UpdateCaption();
@@ -541,7 +543,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
     }
 
     const SettingsFileWrite write =
-        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue));
+        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue, keptLines));
     if (!write.ok()) {
         MousePointer::normal();
         prompts.critical(write.message(FileName));

@@ -172,8 +172,11 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
             index = k;
         } else {
             index = lookup.find(parts);
-            if (index == 0)
+            if (index == 0) {
+                read.keptLines += line;
+                read.keptLines += "\r\n";
                 continue;
+            }
             if (read.found[index]) {
                 read.failure = Failure::Duplicate;
                 read.duplicateSection = parts.section;

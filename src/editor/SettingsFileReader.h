@@ -29,6 +29,10 @@ struct SettingsFileRead {
     SettingValues values = EmptySettingValues();
     // SwFound: whether setting i has its value, from a line or filled in.
     std::vector<bool> found = std::vector<bool>(SettingCount + 1, false);
+    // The non-blank lines that set no setting, as read and in file order, each
+    // ended by CR LF: a save writes them back after the settings. One block
+    // rather than a list, so that a file of short lines costs its size only.
+    QByteArray keptLines;
     int lineCount = 0;    // k: non-blank lines read
     int settingCount = 0; // n: lines that set a setting; a setting set twice counts twice
 

@@ -30,12 +30,13 @@ QByteArray SettingsFileLine(const MasterSetting &entry, const QString &value)
     return line.toLatin1() + "\r\n"_ba;
 }
 
-QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue)
+QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue,
+                             const QByteArray &keptLines)
 {
     QByteArray bytes;
     for (int i = 1; i <= SettingCount; ++i)
         bytes += SettingsFileLine(catalogue.MasterSettings[i], values[i]);
-    return bytes;
+    return bytes + keptLines;
 }
 
 QString SettingsFileWrite::message(const QString &path) const

@@ -128,11 +128,13 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     QTest::addColumn<QList<int>>("missing");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("settingCount");
+    QTest::addColumn<QByteArray>("kept");
 
     const SettingValues values = distinctValues();
     const QList<QByteArray> lines = writtenLines(values);
 
-    QTest::newRow("in catalogue order") << joined(lines) << values << QList<int>() << 960 << 960;
+    QTest::newRow("in catalogue order")
+        << joined(lines) << values << QList<int>() << 960 << 960 << QByteArray();
 
     QList<QByteArray> withBlanks = lines;
     withBlanks.insert(960, "   "_ba);
@@ -140,15 +142,33 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     withBlanks.insert(3, " "_ba);
     withBlanks.insert(0, ""_ba);
     QTest::newRow("blank and space-only lines")
-        << joined(withBlanks) << values << QList<int>() << 960 << 960;
+        << joined(withBlanks) << values << QList<int>() << 960 << 960 << QByteArray();
 
     QList<QByteArray> withUnknown = lines;
     withUnknown.insert(1, "Nowhere:Nothing:1:0:0:remark"_ba);
     QTest::newRow("unknown line near the top")
-        << joined(withUnknown) << values << QList<int>() << 961 << 960;
+        << joined(withUnknown) << values << QList<int>() << 961 << 960
+        << "Nowhere:Nothing:1:0:0:remark\r\n"_ba;
+
+    // Kept byte for byte, spaces and all, in the order read; only the line
+    // ends become CR LF.
+    QByteArray foreign = joined(lines.first(300));
+    foreign += "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks a player\n"_ba;
+    foreign += "Note:SettingName:Trench Wars\r"_ba;
+    foreign += joined(lines.sliced(300, 300));
+    foreign += "Weasel:BulletFirtFireEnergy:10:*\r\n"_ba;
+    foreign += "  Owner \r\n\t\r\n"_ba;
+    foreign += "Misc:Gr\xfc\xdf:caf\xe9\r\n"_ba;
+    foreign += joined(lines.sliced(600));
+    QTest::newRow("lines that name no entry, among the others")
+        << foreign << values << QList<int>() << 966 << 960
+        << "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks a player\r\n"
+           "Note:SettingName:Trench Wars\r\nWeasel:BulletFirtFireEnergy:10:*\r\n"
+           "  Owner \r\n\t\r\nMisc:Gr\xfc\xdf:caf\xe9\r\n"_ba;
 
     QList<QByteArray> reversed(lines.crbegin(), lines.crend());
-    QTest::newRow("reversed") << joined(reversed) << values << QList<int>() << 960 << 960;
+    QTest::newRow("reversed") << joined(reversed) << values << QList<int>() << 960 << 960
+                              << QByteArray();
 
     // Entry 3 first on line 2 (search rule), then on its own line 3 (position
     // rule): the later value stands, and entry 2 is missing.
@@ -157,37 +177,42 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     SettingValues setTwiceValues = values;
     setTwiceValues[2].clear();
     QTest::newRow("out of place then in place")
-        << joined(setTwice) << setTwiceValues << QList<int>{2} << 960 << 960;
+        << joined(setTwice) << setTwiceValues << QList<int>{2} << 960 << 960 << QByteArray();
 
-    QTest::newRow("LF alone") << joined(lines, "\n"_ba) << values << QList<int>() << 960 << 960;
-    QTest::newRow("CR alone") << joined(lines, "\r"_ba) << values << QList<int>() << 960 << 960;
+    QTest::newRow("LF alone") << joined(lines, "\n"_ba) << values << QList<int>() << 960 << 960
+                              << QByteArray();
+    QTest::newRow("CR alone") << joined(lines, "\r"_ba) << values << QList<int>() << 960 << 960
+                              << QByteArray();
     QByteArray mixed;
     const QByteArray endings[] = {"\r\n"_ba, "\n"_ba, "\r"_ba, "\n\r\n"_ba};
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         mixed += lines[i] + endings[i % 4];
     mixed += lines.last(); // the last line needs no line end
-    QTest::newRow("mixed line ends") << mixed << values << QList<int>() << 960 << 960;
+    QTest::newRow("mixed line ends")
+        << mixed << values << QList<int>() << 960 << 960 << QByteArray();
 
     const auto only = [](int index, const QString &value) {
         SettingValues expected = EmptySettingValues();
         expected[index] = value;
         return expected;
     };
-    QTest::newRow("two colons") << lineOf(2, "5") << only(2, u"5"_s) << allBut({2}) << 1 << 1;
+    QTest::newRow("two colons") << lineOf(2, "5") << only(2, u"5"_s) << allBut({2}) << 1 << 1
+                                << QByteArray();
     QTest::newRow("nothing after the second colon")
-        << lineOf(2, "") << only(2, QString()) << allBut({2}) << 1 << 1;
+        << lineOf(2, "") << only(2, QString()) << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("third colon ends the value")
-        << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1;
+        << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("value longer than MaxLength")
-        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1;
+        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1
+        << QByteArray();
     QTest::newRow("a value as long as a field takes")
         << lineOf(2, QByteArray(LongestSettingValue, 'x')) + "\r\n"_ba
-        << only(2, QString(LongestSettingValue, u'x')) << allBut({2}) << 1 << 1;
-    QTest::newRow("Latin-1 bytes")
-        << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s) << allBut({2}) << 1 << 1;
+        << only(2, QString(LongestSettingValue, u'x')) << allBut({2}) << 1 << 1 << QByteArray();
+    QTest::newRow("Latin-1 bytes") << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s)
+                                   << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("tab line and colonless lines count as lines")
         << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba + lineOf(2, "1") << only(2, u"1"_s) << allBut({2})
-        << 4 << 1;
+        << 4 << 1 << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba;
 }
 
 void tst_SettingsFileReader::shouldReadSettings()
@@ -197,6 +222,7 @@ void tst_SettingsFileReader::shouldReadSettings()
     QFETCH(QList<int>, missing);
     QFETCH(int, lineCount);
     QFETCH(int, settingCount);
+    QFETCH(QByteArray, kept);
 
     const SettingsFileRead read = readBytes(file);
 
@@ -212,6 +238,7 @@ void tst_SettingsFileReader::shouldReadSettings()
     QCOMPARE(read.lacksSettings(), !missing.isEmpty());
     QCOMPARE(read.lineCount, lineCount);
     QCOMPARE(read.settingCount, settingCount);
+    QCOMPARE(read.keptLines, kept);
 }
 
 void tst_SettingsFileReader::shouldStopWithAFailure_data()

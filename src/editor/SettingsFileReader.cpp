@@ -1,6 +1,7 @@
 #include "SettingsFileReader.h"
 
 #include "LineReader.h"
+#include "NotRegularFileReason.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,6 +9,12 @@
 
 #include <algorithm>
 #include <utility>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +83,32 @@ SettingsFileRead failed(SettingsFileRead::Failure failure, const QString &descri
     read.failure = failure;
     read.errorDescription = description;
     return read;
+}
+
+// Opens the file for reading when it is a regular file; empty when `file` is
+// open, otherwise the reason.
+QString openRegularFile(const QString &path, QFile &file)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Anything else is refused before it is opened, as a save refuses it:
+    // opening some devices, a watchdog or a tape, does something, and a socket
+    // cannot be opened at all.
+    struct stat status {};
+    if (stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return NotRegularFileReason(status.st_mode);
+    // A pipe put at the path meanwhile must not make the open wait for a writer.
+    const int handle = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(handle);
+        return NotRegularFileReason(status.st_mode);
+    }
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(handle);
+        return file.errorString();
+    }
+    return {};
 }
 
 } // namespace
@@ -199,9 +232,9 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
 SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &catalogue)
 {
     using Failure = SettingsFileRead::Failure;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Failure::Open, file.errorString());
+    QFile file;
+    if (const QString refused = openRegularFile(path, file); !refused.isEmpty())
+        return failed(Failure::Open, refused);
     if (file.size() == 0)
         return failed(Failure::Empty);
 

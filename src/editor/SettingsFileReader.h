@@ -48,7 +48,8 @@ struct SettingsFileRead {
 // Reads an open device to its end. The device has no name, so Open, Empty and
 // Close do not arise here.
 SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &catalogue);
-// Opens the file (Open failure), refuses a 0-byte file (Empty), reads it and
+// Opens the file without waiting for a pipe's writer, and refuses anything but
+// a regular file (Open failure); refuses a 0-byte file (Empty); reads it and
 // closes it (Close failure).
 SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &catalogue);
 

@@ -1,6 +1,7 @@
 #include "SettingsFileWriter.h"
 
 #include "LayoutTables.h"
+#include "NotRegularFileReason.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -89,7 +90,7 @@ struct ExistingFile {
 // a socket with a file, or writing into one, is never what saving means.
 SettingsFileWrite notRegularFile(mode_t mode)
 {
-    return {Failure::Open, S_ISDIR(mode) ? qt_error_string(EISDIR) : u"Not a regular file"_s};
+    return {Failure::Open, NotRegularFileReason(mode)};
 }
 
 constexpr char AccessListName[] = "system.posix_acl_access";

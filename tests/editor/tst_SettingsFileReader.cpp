@@ -1,9 +1,10 @@
+#include "Deadline.h"
 #include "SettingsFileReader.h"
 #include "SettingsFileWriter.h"
 #include "TestCatalogue.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <limits>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -323,53 +326,62 @@ void tst_SettingsFileReader::shouldStopWithAFailure()
 void tst_SettingsFileReader::shouldReportAFileItCannotUse_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // null: nothing is created
-    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QByteArray>("content"); // null: no file is written
+    QTest::addColumn<QString>("node");       // what else is made at the name
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("messageStart");
     QTest::addColumn<QString>("result"); // null: the system's description
 
-    QTest::newRow("empty file") << u"empty.set"_s << ""_ba << false << int(Failure::Empty)
+    const QString opening = u"Error opening file: "_s;
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("empty file") << u"empty.set"_s << ""_ba << QString() << int(Failure::Empty)
                                 << u"File is empty: "_s << u"0 settings in file"_s;
     QTest::newRow("blank lines only")
-        << u"blank.set"_s << "  \r\n\r\n"_ba << false << int(Failure::NoSettings)
+        << u"blank.set"_s << "  \r\n\r\n"_ba << QString() << int(Failure::NoSettings)
         << u"No valid settings were found in file: "_s << u"0 settings in file"_s;
-    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << false << int(Failure::Open)
-                                  << u"Error opening file: "_s << QString();
-    QTest::newRow("a directory") << u"folder.set"_s << QByteArray() << true << int(Failure::Open)
-                                 << u"Error opening file: "_s << QString();
+    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << QString()
+                                  << int(Failure::Open) << opening << QString();
+    QTest::newRow("a directory") << u"folder.set"_s << QByteArray() << u"folder"_s
+                                 << int(Failure::Open) << opening << qt_error_string(EISDIR);
+    QTest::newRow("a pipe without a writer") << u"pipe.set"_s << QByteArray() << u"pipe"_s
+                                             << int(Failure::Open) << opening << notRegular;
+    QTest::newRow("a link to the null device") << u"null.set"_s << QByteArray() << u"device"_s
+                                               << int(Failure::Open) << opening << notRegular;
+    QTest::newRow("a socket") << u"socket.set"_s << QByteArray() << u"socket"_s
+                              << int(Failure::Open) << opening << notRegular;
 }
 
 void tst_SettingsFileReader::shouldReportAFileItCannotUse()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, directory);
+    QFETCH(QString, node);
     QFETCH(int, failure);
     QFETCH(QString, messageStart);
     QFETCH(QString, result);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    if (directory)
-        QVERIFY(QDir(folder.path()).mkdir(name));
+    if (!node.isNull())
+        QVERIFY(MakeNode(path, node));
     if (!content.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
-    const SettingsFileRead read = ReadSettingsFile(path, TestCatalogue());
+    const SettingsFileRead read = [&] {
+        const Deadline deadline(10);
+        return ReadSettingsFile(path, TestCatalogue());
+    }();
 
     QCOMPARE(int(read.failure), failure);
-    if (result.isNull()) {
-        QVERIFY(!read.errorDescription.isEmpty());
-        QCOMPARE(read.result(), read.errorDescription);
-        QCOMPARE(read.message(path), messageStart + path + u"\r\n\r\n"_s + read.errorDescription);
-    } else {
-        QCOMPARE(read.result(), result);
-        QCOMPARE(read.message(path), messageStart + path + u"\r\n\r\nOpen cancelled"_s);
-    }
+    const bool described = failure == int(Failure::Open);
+    QCOMPARE(read.result(), result.isNull() ? read.errorDescription : result);
+    QVERIFY(!read.result().isEmpty());
+    QCOMPARE(read.message(path),
+             messageStart + path +
+                 (described ? u"\r\n\r\n"_s + read.errorDescription : u"\r\n\r\nOpen cancelled"_s));
 }
 
 void tst_SettingsFileReader::shouldReportAFailingRead()

@@ -188,6 +188,11 @@ void FrmSettingsEdit::createPair(int Index, QWidget *page)
     // The field's own limit would cut a longer value read from a file; typing
     // is limited by the setting's maximum length instead.
     field->setMaxLength(std::numeric_limits<int>::max());
+    // Values are Latin-1, which needs no shaping; shaped, a long run of soft
+    // hyphens would take seconds to lay out.
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(unshaped);
     field->setToolTip(tooltips[Index]);
     if (average) {
         field->setPalette(LockedBoxPalette());

@@ -172,13 +172,18 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
     QByteArray line;
     for (;;) {
         const LineReader::Next next = lines.next(line);
-        if (next == LineReader::Next::End)
-            break;
         if (next == LineReader::Next::Error) {
             read.failure = Failure::Read;
             read.errorDescription = device.errorString();
             return read;
         }
+        if (lines.bytesRead() > LargestSettingsFile) {
+            read.failure = Failure::Read;
+            read.errorDescription = u"File is longer than %1 bytes"_s.arg(LargestSettingsFile);
+            return read;
+        }
+        if (next == LineReader::Next::End)
+            break;
         // A line longer than any the writer writes, or a value longer than a
         // field takes: the file is refused rather than held in memory. Either
         // line is longer than the longest value, which names the ceiling.

@@ -19,6 +19,12 @@ constexpr qsizetype LongestSettingsLine = LongestSettingValue + MasterFileRecord
                                           MasterFileRecord::KeyWidth + 2 * 11 +
                                           MasterFileRecord::RemarkWidth + 5;
 
+// The largest settings file read. A field lays out its whole value, at 50 to
+// 100 bytes a character, so the values of a larger file would take more memory
+// and time to show than an editor may. Counted as the file is read, so that a
+// file growing meanwhile is refused too.
+constexpr qint64 LargestSettingsFile = 2 * 1024 * 1024;
+
 // Outcome of reading one settings file: the values it set, or the failure
 // that stopped the read. After a failure the values read so far are kept.
 struct SettingsFileRead {

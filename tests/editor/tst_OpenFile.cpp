@@ -4,9 +4,13 @@
 #include "PairLabel.h"
 #include "SettingField.h"
 #include "SettingsFileReader.h"
+#include "SettingsFileWriter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void shouldFillMissingSettingsAsAnswered();
     void shouldReadLinesEndedByLineFeedsAlone();
     void shouldKeepAValueLongerThanItsMaximumLength();
+    void shouldShowEveryPageOfTheLargestFileQuickly();
 };
 
 void tst_OpenFile::shouldMakeTheWindowReadyAfterARead()
@@ -225,6 +230,31 @@ void tst_OpenFile::shouldKeepAValueLongerThanItsMaximumLength()
     QCOMPARE(editor->Text1(17)->text(), u"123456"_s);
     QCOMPARE(editor->OpenFile(fixture.path(u"zone.set"_s)), QString());
     QCOMPARE(editor->Text1(17)->text(), u"123456"_s);
+}
+
+// Soft hyphens are what the fields' font took longest to lay out.
+void tst_OpenFile::shouldShowEveryPageOfTheLargestFileQuickly()
+{
+    MainWindowFixture fixture;
+    SettingValues values = DefaultValues();
+    const QChar softHyphen(0xad);
+    values[1] = QString(LongestSettingValue, softHyphen);
+    const qint64 rest = LargestSettingsFile - SettingsFileBytes(values, TestCatalogue()).size();
+    values[WarbirdEnergy] += QString(rest, softHyphen);
+    const QString path = WriteSettingsFileFixture(fixture.folder.path(), u"long.set"_s, values);
+    QCOMPARE(QFileInfo(path).size(), LargestSettingsFile);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(fixture.window->OpenEditor(path), QString());
+    FrmSettingsEdit *editor = fixture.window->Editors[1];
+    for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        button->click();
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+    QVERIFY(editor->Text1(WarbirdEnergy)->text() == values[WarbirdEnergy]);
 }
 
 QTEST_MAIN(tst_OpenFile)

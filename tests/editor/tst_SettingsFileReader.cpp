@@ -81,6 +81,21 @@ int firstDifference(const SettingValues &actual, const SettingValues &expected)
     return 0;
 }
 
+// Settings 1 and 2 with values long enough to make a file of `size` bytes.
+struct LongValuesFile {
+    QByteArray bytes;
+    SettingValues values = EmptySettingValues();
+};
+LongValuesFile longValuesFile(qint64 size)
+{
+    LongValuesFile file;
+    file.values[1] = QString(LongestSettingValue, u'v');
+    file.bytes = lineOf(1, file.values[1].toLatin1()) + "\r\n"_ba + lineOf(2, "");
+    file.values[2] = QString(size - file.bytes.size(), u'w');
+    file.bytes += file.values[2].toLatin1();
+    return file;
+}
+
 // Hands out its bytes once, then fails as a broken disk would.
 class FailingDevice : public QIODevice {
 public:
@@ -216,6 +231,10 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     QTest::newRow("tab line and colonless lines count as lines")
         << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba + lineOf(2, "1") << only(2, u"1"_s) << allBut({2})
         << 4 << 1 << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba;
+
+    const LongValuesFile within = longValuesFile(LargestSettingsFile);
+    QTest::newRow("a file as large as any read, of long values")
+        << within.bytes << within.values << allBut({1, 2}) << 2 << 2 << QByteArray();
 }
 
 void tst_SettingsFileReader::shouldReadSettings()
@@ -296,6 +315,11 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
         << int(Failure::Read)
         << u"Error reading from file: x.set\r\n\r\nLine 2 is longer than 1048576 characters"_s
         << u"Line 2 is longer than 1048576 characters"_s << 1 << 1;
+
+    QTest::newRow("a file one byte larger than any read")
+        << longValuesFile(LargestSettingsFile + 1).bytes << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\nFile is longer than 2097152 bytes"_s
+        << u"File is longer than 2097152 bytes"_s << 1 << 1;
 
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);
@@ -474,9 +498,10 @@ void tst_SettingsFileReader::shouldReadTheLongestLineItWrites()
 
 void tst_SettingsFileReader::shouldReadALargeUnrelatedFileQuickly()
 {
-    // Random bytes with many colons and line ends, and a long stretch without any.
+    // Random bytes with many colons and line ends, and a long stretch without
+    // any, as large as a file may be: every line is kept.
     QRandomGenerator random(1034);
-    QByteArray bytes(6 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray bytes(LargestSettingsFile - LongestSettingValue, Qt::Uninitialized);
     const char alphabet[] = "ab:\r\n \t\xe9\0Z";
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = alphabet[random.bounded(int(sizeof alphabet - 1))];

@@ -27,6 +27,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +190,11 @@ void FrmSettingsEdit::createPair(int Index, QWidget *page)
     // The field's own limit would cut a longer value read from a file; typing
     // is limited by the setting's maximum length instead.
     field->setMaxLength(std::numeric_limits<int>::max());
+    // Values are Latin-1, which needs no shaping; shaped, a long run of soft
+    // hyphens would take seconds to lay out.
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(unshaped);
     field->setToolTip(tooltips[Index]);
     if (average) {
         field->setPalette(LockedBoxPalette());
@@ -499,6 +505,7 @@ QString FrmSettingsEdit::OpenFile(const QString &File)
     for (int index = 1; index <= SettingCount; ++index)
         SetFieldText(index, read.values[index]);
     SwLoading = false;
+    keptLines = std::move(read.keptLines);
     mainWindow.setFileMenusEnabled(true);
     SwChanges = false;
     UpdateCaption();
@@ -547,7 +554,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
     }
 
     const SettingsFileWrite write =
-        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue));
+        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue, keptLines));
     if (!write.ok()) {
         MousePointer::normal();
         prompts.critical(write.message(FileName));

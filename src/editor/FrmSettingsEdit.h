@@ -158,6 +158,9 @@ private:
     // every change of it back at once, so this stays the one current copy.
     std::vector<QString> texts;
     std::vector<QString> tooltips;
+    // The lines of the file read last that set no setting, each ended by CR
+    // LF: not shown, but saved after the settings.
+    QByteArray keptLines;
     const PageMembers pageMembers;
     std::vector<SettingField *> fields; // null until the page is built
     std::vector<PairLabel *> labels;

@@ -53,6 +53,7 @@ bool LineReader::fill()
     if (count < 0)
         return false;
     chunk.resize(count);
+    taken += count;
     at = 0;
     return true;
 }

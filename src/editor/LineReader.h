@@ -22,6 +22,9 @@ public:
     Next next(QByteArray &line);
     // The number of the line that next() gave or refused last, counted from 1.
     qsizetype lineNumber() const { return linesStarted; }
+    // The bytes taken from the device so far, some of them perhaps not yet
+    // handed out in lines.
+    qint64 bytesRead() const { return taken; }
 
 private:
     bool fill();
@@ -32,4 +35,5 @@ private:
     qsizetype at = 0;
     bool afterCr = false;
     qsizetype linesStarted = 0;
+    qint64 taken = 0;
 };

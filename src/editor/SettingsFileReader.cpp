@@ -1,6 +1,7 @@
 #include "SettingsFileReader.h"
 
 #include "LineReader.h"
+#include "NotRegularFileReason.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,6 +9,12 @@
 
 #include <algorithm>
 #include <utility>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +85,32 @@ SettingsFileRead failed(SettingsFileRead::Failure failure, const QString &descri
     return read;
 }
 
+// Opens the file for reading when it is a regular file; empty when `file` is
+// open, otherwise the reason.
+QString openRegularFile(const QString &path, QFile &file)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Anything else is refused before it is opened, as a save refuses it:
+    // opening some devices, a watchdog or a tape, does something, and a socket
+    // cannot be opened at all.
+    struct stat status {};
+    if (stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return NotRegularFileReason(status.st_mode);
+    // A pipe put at the path meanwhile must not make the open wait for a writer.
+    const int handle = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(handle);
+        return NotRegularFileReason(status.st_mode);
+    }
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(handle);
+        return file.errorString();
+    }
+    return {};
+}
+
 } // namespace
 
 bool SettingsFileRead::lacksSettings() const
@@ -139,13 +172,18 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
     QByteArray line;
     for (;;) {
         const LineReader::Next next = lines.next(line);
-        if (next == LineReader::Next::End)
-            break;
         if (next == LineReader::Next::Error) {
             read.failure = Failure::Read;
             read.errorDescription = device.errorString();
             return read;
         }
+        if (lines.bytesRead() > LargestSettingsFile) {
+            read.failure = Failure::Read;
+            read.errorDescription = u"File is longer than %1 bytes"_s.arg(LargestSettingsFile);
+            return read;
+        }
+        if (next == LineReader::Next::End)
+            break;
         // A line longer than any the writer writes, or a value longer than a
         // field takes: the file is refused rather than held in memory. Either
         // line is longer than the longest value, which names the ceiling.
@@ -172,8 +210,11 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
             index = k;
         } else {
             index = lookup.find(parts);
-            if (index == 0)
+            if (index == 0) {
+                read.keptLines += line;
+                read.keptLines += "\r\n";
                 continue;
+            }
             if (read.found[index]) {
                 read.failure = Failure::Duplicate;
                 read.duplicateSection = parts.section;
@@ -196,9 +237,9 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
 SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &catalogue)
 {
     using Failure = SettingsFileRead::Failure;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Failure::Open, file.errorString());
+    QFile file;
+    if (const QString refused = openRegularFile(path, file); !refused.isEmpty())
+        return failed(Failure::Open, refused);
     if (file.size() == 0)
         return failed(Failure::Empty);
 

@@ -19,6 +19,12 @@ constexpr qsizetype LongestSettingsLine = LongestSettingValue + MasterFileRecord
                                           MasterFileRecord::KeyWidth + 2 * 11 +
                                           MasterFileRecord::RemarkWidth + 5;
 
+// The largest settings file read. A field lays out its whole value, at 50 to
+// 100 bytes a character, so the values of a larger file would take more memory
+// and time to show than an editor may. Counted as the file is read, so that a
+// file growing meanwhile is refused too.
+constexpr qint64 LargestSettingsFile = 2 * 1024 * 1024;
+
 // Outcome of reading one settings file: the values it set, or the failure
 // that stopped the read. After a failure the values read so far are kept.
 struct SettingsFileRead {
@@ -29,6 +35,10 @@ struct SettingsFileRead {
     SettingValues values = EmptySettingValues();
     // SwFound: whether setting i has its value, from a line or filled in.
     std::vector<bool> found = std::vector<bool>(SettingCount + 1, false);
+    // The non-blank lines that set no setting, as read and in file order, each
+    // ended by CR LF: a save writes them back after the settings. One block
+    // rather than a list, so that a file of short lines costs its size only.
+    QByteArray keptLines;
     int lineCount = 0;    // k: non-blank lines read
     int settingCount = 0; // n: lines that set a setting; a setting set twice counts twice
 
@@ -44,7 +54,8 @@ struct SettingsFileRead {
 // Reads an open device to its end. The device has no name, so Open, Empty and
 // Close do not arise here.
 SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &catalogue);
-// Opens the file (Open failure), refuses a 0-byte file (Empty), reads it and
+// Opens the file without waiting for a pipe's writer, and refuses anything but
+// a regular file (Open failure); refuses a 0-byte file (Empty); reads it and
 // closes it (Close failure).
 SettingsFileRead ReadSettingsFile(const QString &path, const MasterCatalogue &catalogue);
 

@@ -1,6 +1,7 @@
 #include "SettingsFileWriter.h"
 
 #include "LayoutTables.h"
+#include "NotRegularFileReason.h"
 #include "PendingFile.h"
 
 #include <QFile>
@@ -29,12 +30,13 @@ QByteArray SettingsFileLine(const MasterSetting &entry, const QString &value)
     return line.toLatin1() + "\r\n"_ba;
 }
 
-QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue)
+QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue,
+                             const QByteArray &keptLines)
 {
     QByteArray bytes;
     for (int i = 1; i <= SettingCount; ++i)
         bytes += SettingsFileLine(catalogue.MasterSettings[i], values[i]);
-    return bytes;
+    return bytes + keptLines;
 }
 
 QString SettingsFileWrite::message(const QString &path) const
@@ -87,7 +89,7 @@ struct ExistingFile {
 // a socket with a file, or writing into one, is never what saving means.
 SettingsFileWrite notRegularFile(mode_t mode)
 {
-    return {Failure::Open, S_ISDIR(mode) ? qt_error_string(EISDIR) : u"Not a regular file"_s};
+    return {Failure::Open, NotRegularFileReason(mode)};
 }
 
 // Whether this process may do `mode` on the path; errno tells why not.

@@ -9,8 +9,10 @@
 // One line of a settings file, ended by CR LF, in the starred, bounded or
 // unbounded form.
 QByteArray SettingsFileLine(const MasterSetting &entry, const QString &value);
-// The whole file: 960 lines in setting index order.
-QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue);
+// The whole file: 960 lines in setting index order, then the lines kept from
+// the file as read that set no setting (each already ended by CR LF).
+QByteArray SettingsFileBytes(const SettingValues &values, const MasterCatalogue &catalogue,
+                             const QByteArray &keptLines = {});
 
 // Outcome of writing a settings file.
 struct SettingsFileWrite {

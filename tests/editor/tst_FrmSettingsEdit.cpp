@@ -593,7 +593,9 @@ void tst_FrmSettingsEdit::shouldHoldEveryPairOfAPageNeverShown()
     QCOMPARE(box->geometry(), QRect(x + 199, y, 57, 19));
     QCOMPARE(editor->Label1(field)->geometry(), QRect(x, y + 3, 196, 13));
     QCOMPARE(box->isReadOnly(), field == AverageEnergy);
-    QCOMPARE(box->font(), editor->font());
+    QFont unshaped = editor->font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    QCOMPARE(box->font(), unshaped);
 
     // Reaching the pair shows nothing and switches no page.
     QVERIFY(!box->isVisible());

@@ -1,11 +1,19 @@
+#include "Deadline.h"
 #include "EditorFixture.h"
+#include "MousePointer.h"
 #include "PairLabel.h"
 #include "SettingField.h"
 #include "SettingsFileReader.h"
+#include "SettingsFileWriter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -29,10 +37,13 @@ private Q_SLOTS:
     void shouldReplaceEveryValueOnAReload();
     void shouldLeaveTheWindowAsItWasWhenAReloadFails_data();
     void shouldLeaveTheWindowAsItWasWhenAReloadFails();
+    void shouldRefuseWhatIsNotARegularFileAtOnce_data();
+    void shouldRefuseWhatIsNotARegularFileAtOnce();
     void shouldFillMissingSettingsAsAnswered_data();
     void shouldFillMissingSettingsAsAnswered();
     void shouldReadLinesEndedByLineFeedsAlone();
     void shouldKeepAValueLongerThanItsMaximumLength();
+    void shouldShowEveryPageOfTheLargestFileQuickly();
 };
 
 void tst_OpenFile::shouldMakeTheWindowReadyAfterARead()
@@ -120,6 +131,41 @@ void tst_OpenFile::shouldLeaveTheWindowAsItWasWhenAReloadFails()
     QVERIFY(editor->SwChanges);
 }
 
+void tst_OpenFile::shouldRefuseWhatIsNotARegularFileAtOnce_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("a pipe without a writer") << u"pipe"_s << notRegular;
+    QTest::newRow("a link to the null device") << u"device"_s << notRegular;
+    QTest::newRow("a folder") << u"folder"_s << qt_error_string(EISDIR);
+    QTest::newRow("a socket") << u"socket"_s << notRegular;
+}
+
+// The Open dialog lists every kind of file.
+void tst_OpenFile::shouldRefuseWhatIsNotARegularFileAtOnce()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, reason);
+    MainWindowFixture fixture;
+    const QString path = fixture.path(u"zone "_s + node);
+    QVERIFY(MakeNode(path, node));
+
+    fixture.prompts.openResults.enqueue(ScriptedPrompts::chosenFiles({path}));
+    {
+        const Deadline deadline(10);
+        fixture.window->mOpenFile->trigger();
+    }
+
+    QCOMPARE(fixture.prompts.texts(),
+             QStringList{u"Error opening file: "_s + path + u"\r\n\r\n"_s + reason});
+    QCOMPARE(fixture.prompts.shown.first().icon, PromptIcon::Critical);
+    QVERIFY(!fixture.prompts.shown.first().pointerBusy);
+    QVERIFY(!MousePointer::isBusy());
+    QCOMPARE(fixture.window->OpenEditors, 0);
+    QVERIFY(fixture.window->RecentFiles().entries().isEmpty());
+}
+
 void tst_OpenFile::shouldFillMissingSettingsAsAnswered_data()
 {
     QTest::addColumn<PromptAnswer>("answer");
@@ -184,6 +230,31 @@ void tst_OpenFile::shouldKeepAValueLongerThanItsMaximumLength()
     QCOMPARE(editor->Text1(17)->text(), u"123456"_s);
     QCOMPARE(editor->OpenFile(fixture.path(u"zone.set"_s)), QString());
     QCOMPARE(editor->Text1(17)->text(), u"123456"_s);
+}
+
+// Soft hyphens are what the fields' font took longest to lay out.
+void tst_OpenFile::shouldShowEveryPageOfTheLargestFileQuickly()
+{
+    MainWindowFixture fixture;
+    SettingValues values = DefaultValues();
+    const QChar softHyphen(0xad);
+    values[1] = QString(LongestSettingValue, softHyphen);
+    const qint64 rest = LargestSettingsFile - SettingsFileBytes(values, TestCatalogue()).size();
+    values[WarbirdEnergy] += QString(rest, softHyphen);
+    const QString path = WriteSettingsFileFixture(fixture.folder.path(), u"long.set"_s, values);
+    QCOMPARE(QFileInfo(path).size(), LargestSettingsFile);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(fixture.window->OpenEditor(path), QString());
+    FrmSettingsEdit *editor = fixture.window->Editors[1];
+    for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        button->click();
+        QCoreApplication::processEvents();
+    }
+
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+    QVERIFY(editor->Text1(WarbirdEnergy)->text() == values[WarbirdEnergy]);
 }
 
 QTEST_MAIN(tst_OpenFile)

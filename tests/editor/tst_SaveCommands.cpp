@@ -28,6 +28,9 @@ constexpr int JavelinStealth = 415; // Javelin, 0..2; after every setting that f
 
 const QByteArray Junk = "not what the fields hold\r\n"_ba;
 
+// What a window does with its file, one step of a scenario.
+enum Step { Save, SaveAs, CloseWithYes, Reload };
+
 QString nameOf(int index)
 {
     const MasterSetting &entry = TestCatalogue().MasterSettings[index];
@@ -75,6 +78,8 @@ private Q_SLOTS:
     void shouldWriteTheFieldsAndNotifyOnSave();
     void shouldStopAtTheFirstBadValueOnItsPage_data();
     void shouldStopAtTheFirstBadValueOnItsPage();
+    void shouldWriteBackTheLinesThatSetNoSetting_data();
+    void shouldWriteBackTheLinesThatSetNoSetting();
     void shouldChangeNothingWhenSaveAsIsCancelled();
     void shouldTakeTheNewPathAfterSaveAs();
     void shouldKeepPathAndRecentListWhenSaveAsFindsABadValue();
@@ -208,6 +213,67 @@ void tst_SaveCommands::shouldStopAtTheFirstBadValueOnItsPage()
     QVERIFY(editor->SwChanges);
     QCOMPARE(editor->windowTitle(), path + u" *"_s);
     QVERIFY(fixture.prompts.notices.isEmpty());
+}
+
+void tst_SaveCommands::shouldWriteBackTheLinesThatSetNoSetting_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("Save") << QList<int>{Save};
+    QTest::newRow("Save, reload the file saved, Save again") << QList<int>{Save, Reload, Save};
+    QTest::newRow("Save As") << QList<int>{SaveAs};
+    QTest::newRow("the close question's Yes") << QList<int>{CloseWithYes};
+}
+
+void tst_SaveCommands::shouldWriteBackTheLinesThatSetNoSetting()
+{
+    QFETCH(QList<int>, steps);
+    MainWindowFixture fixture;
+    const QString path = fixture.path(u"zone.set"_s);
+    // Another server's setting, a misspelt section and key, a line without a
+    // colon and one of Latin-1 bytes, at the top and in the middle.
+    const QByteArray settings =
+        FileBytes(WriteSettingsFileFixture(fixture.folder.path(), u"zone.set"_s, DefaultValues()));
+    const qsizetype middle = settings.indexOf("\r\n", settings.size() / 2) + 2;
+    replaceFile(path, "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks\n"_ba +
+                          settings.first(middle) +
+                          "Note:SettingName:Zone\r\nWeasel:BulletFirtFireEnergy:10:*\r"
+                          "Owner\r\nMisc:Gr\xfc\xdf:caf\xe9\r\n"_ba +
+                          settings.sliced(middle));
+    const QByteArray kept = "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks\r\n"
+                            "Note:SettingName:Zone\r\nWeasel:BulletFirtFireEnergy:10:*\r\n"
+                            "Owner\r\nMisc:Gr\xfc\xdf:caf\xe9\r\n"_ba;
+    QCOMPARE(fixture.window->OpenEditor(path), QString());
+    FrmSettingsEdit *editor = fixture.window->Editors[fixture.window->ActiveEditor];
+
+    QString target = path;
+    QByteArray expected;
+    for (int step : steps) {
+        editor->Text1(BombSafety)
+            ->setText(editor->Text1(BombSafety)->text() == u"0" ? u"1"_s : u"0"_s);
+        expected = expectedBytes(editor) + kept;
+        switch (step) {
+        case Save:
+            fixture.window->mSavefile->trigger();
+            break;
+        case SaveAs:
+            target = fixture.path(u"copy.set"_s);
+            fixture.prompts.saveResults.enqueue({true, target, 1});
+            fixture.window->mSaveFileAs->trigger();
+            break;
+        case CloseWithYes:
+            fixture.prompts.answers.enqueue(PromptAnswer::Yes);
+            fixture.window->mClose->trigger();
+            break;
+        case Reload:
+            fixture.prompts.answers.enqueue(PromptAnswer::Yes);
+            QCOMPARE(fixture.window->OpenEditor(path), QString());
+            break;
+        }
+    }
+
+    QCOMPARE(FileBytes(target), expected);
+    QCOMPARE(fixture.prompts.notices.last(), target);
+    QVERIFY(fixture.prompts.unexpected.isEmpty());
 }
 
 void tst_SaveCommands::shouldChangeNothingWhenSaveAsIsCancelled()

@@ -1,9 +1,10 @@
+#include "Deadline.h"
 #include "SettingsFileReader.h"
 #include "SettingsFileWriter.h"
 #include "TestCatalogue.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <limits>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +81,21 @@ int firstDifference(const SettingValues &actual, const SettingValues &expected)
     return 0;
 }
 
+// Settings 1 and 2 with values long enough to make a file of `size` bytes.
+struct LongValuesFile {
+    QByteArray bytes;
+    SettingValues values = EmptySettingValues();
+};
+LongValuesFile longValuesFile(qint64 size)
+{
+    LongValuesFile file;
+    file.values[1] = QString(LongestSettingValue, u'v');
+    file.bytes = lineOf(1, file.values[1].toLatin1()) + "\r\n"_ba + lineOf(2, "");
+    file.values[2] = QString(size - file.bytes.size(), u'w');
+    file.bytes += file.values[2].toLatin1();
+    return file;
+}
+
 // Hands out its bytes once, then fails as a broken disk would.
 class FailingDevice : public QIODevice {
 public:
@@ -128,11 +146,13 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     QTest::addColumn<QList<int>>("missing");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("settingCount");
+    QTest::addColumn<QByteArray>("kept");
 
     const SettingValues values = distinctValues();
     const QList<QByteArray> lines = writtenLines(values);
 
-    QTest::newRow("in catalogue order") << joined(lines) << values << QList<int>() << 960 << 960;
+    QTest::newRow("in catalogue order")
+        << joined(lines) << values << QList<int>() << 960 << 960 << QByteArray();
 
     QList<QByteArray> withBlanks = lines;
     withBlanks.insert(960, "   "_ba);
@@ -140,15 +160,33 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     withBlanks.insert(3, " "_ba);
     withBlanks.insert(0, ""_ba);
     QTest::newRow("blank and space-only lines")
-        << joined(withBlanks) << values << QList<int>() << 960 << 960;
+        << joined(withBlanks) << values << QList<int>() << 960 << 960 << QByteArray();
 
     QList<QByteArray> withUnknown = lines;
     withUnknown.insert(1, "Nowhere:Nothing:1:0:0:remark"_ba);
     QTest::newRow("unknown line near the top")
-        << joined(withUnknown) << values << QList<int>() << 961 << 960;
+        << joined(withUnknown) << values << QList<int>() << 961 << 960
+        << "Nowhere:Nothing:1:0:0:remark\r\n"_ba;
+
+    // Kept byte for byte, spaces and all, in the order read; only the line
+    // ends become CR LF.
+    QByteArray foreign = joined(lines.first(300));
+    foreign += "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks a player\n"_ba;
+    foreign += "Note:SettingName:Trench Wars\r"_ba;
+    foreign += joined(lines.sliced(300, 300));
+    foreign += "Weasel:BulletFirtFireEnergy:10:*\r\n"_ba;
+    foreign += "  Owner \r\n\t\r\n"_ba;
+    foreign += "Misc:Gr\xfc\xdf:caf\xe9\r\n"_ba;
+    foreign += joined(lines.sliced(600));
+    QTest::newRow("lines that name no entry, among the others")
+        << foreign << values << QList<int>() << 966 << 960
+        << "PacketLoss:C2SNegativeKickOutPercent:0:0:1000:Kicks a player\r\n"
+           "Note:SettingName:Trench Wars\r\nWeasel:BulletFirtFireEnergy:10:*\r\n"
+           "  Owner \r\n\t\r\nMisc:Gr\xfc\xdf:caf\xe9\r\n"_ba;
 
     QList<QByteArray> reversed(lines.crbegin(), lines.crend());
-    QTest::newRow("reversed") << joined(reversed) << values << QList<int>() << 960 << 960;
+    QTest::newRow("reversed") << joined(reversed) << values << QList<int>() << 960 << 960
+                              << QByteArray();
 
     // Entry 3 first on line 2 (search rule), then on its own line 3 (position
     // rule): the later value stands, and entry 2 is missing.
@@ -157,37 +195,46 @@ void tst_SettingsFileReader::shouldReadSettings_data()
     SettingValues setTwiceValues = values;
     setTwiceValues[2].clear();
     QTest::newRow("out of place then in place")
-        << joined(setTwice) << setTwiceValues << QList<int>{2} << 960 << 960;
+        << joined(setTwice) << setTwiceValues << QList<int>{2} << 960 << 960 << QByteArray();
 
-    QTest::newRow("LF alone") << joined(lines, "\n"_ba) << values << QList<int>() << 960 << 960;
-    QTest::newRow("CR alone") << joined(lines, "\r"_ba) << values << QList<int>() << 960 << 960;
+    QTest::newRow("LF alone") << joined(lines, "\n"_ba) << values << QList<int>() << 960 << 960
+                              << QByteArray();
+    QTest::newRow("CR alone") << joined(lines, "\r"_ba) << values << QList<int>() << 960 << 960
+                              << QByteArray();
     QByteArray mixed;
     const QByteArray endings[] = {"\r\n"_ba, "\n"_ba, "\r"_ba, "\n\r\n"_ba};
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         mixed += lines[i] + endings[i % 4];
     mixed += lines.last(); // the last line needs no line end
-    QTest::newRow("mixed line ends") << mixed << values << QList<int>() << 960 << 960;
+    QTest::newRow("mixed line ends")
+        << mixed << values << QList<int>() << 960 << 960 << QByteArray();
 
     const auto only = [](int index, const QString &value) {
         SettingValues expected = EmptySettingValues();
         expected[index] = value;
         return expected;
     };
-    QTest::newRow("two colons") << lineOf(2, "5") << only(2, u"5"_s) << allBut({2}) << 1 << 1;
+    QTest::newRow("two colons") << lineOf(2, "5") << only(2, u"5"_s) << allBut({2}) << 1 << 1
+                                << QByteArray();
     QTest::newRow("nothing after the second colon")
-        << lineOf(2, "") << only(2, QString()) << allBut({2}) << 1 << 1;
+        << lineOf(2, "") << only(2, QString()) << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("third colon ends the value")
-        << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1;
+        << lineOf(2, "a b:c:d\r\n") << only(2, u"a b"_s) << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("value longer than MaxLength")
-        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1;
+        << lineOf(2, QByteArray(300, 'x')) << only(2, QString(300, u'x')) << allBut({2}) << 1 << 1
+        << QByteArray();
     QTest::newRow("a value as long as a field takes")
         << lineOf(2, QByteArray(LongestSettingValue, 'x')) + "\r\n"_ba
-        << only(2, QString(LongestSettingValue, u'x')) << allBut({2}) << 1 << 1;
-    QTest::newRow("Latin-1 bytes")
-        << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s) << allBut({2}) << 1 << 1;
+        << only(2, QString(LongestSettingValue, u'x')) << allBut({2}) << 1 << 1 << QByteArray();
+    QTest::newRow("Latin-1 bytes") << lineOf(2, "caf\xe9 \xff") << only(2, u"caf\u00e9 \u00ff"_s)
+                                   << allBut({2}) << 1 << 1 << QByteArray();
     QTest::newRow("tab line and colonless lines count as lines")
         << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba + lineOf(2, "1") << only(2, u"1"_s) << allBut({2})
-        << 4 << 1;
+        << 4 << 1 << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba;
+
+    const LongValuesFile within = longValuesFile(LargestSettingsFile);
+    QTest::newRow("a file as large as any read, of long values")
+        << within.bytes << within.values << allBut({1, 2}) << 2 << 2 << QByteArray();
 }
 
 void tst_SettingsFileReader::shouldReadSettings()
@@ -197,6 +244,7 @@ void tst_SettingsFileReader::shouldReadSettings()
     QFETCH(QList<int>, missing);
     QFETCH(int, lineCount);
     QFETCH(int, settingCount);
+    QFETCH(QByteArray, kept);
 
     const SettingsFileRead read = readBytes(file);
 
@@ -212,6 +260,7 @@ void tst_SettingsFileReader::shouldReadSettings()
     QCOMPARE(read.lacksSettings(), !missing.isEmpty());
     QCOMPARE(read.lineCount, lineCount);
     QCOMPARE(read.settingCount, settingCount);
+    QCOMPARE(read.keptLines, kept);
 }
 
 void tst_SettingsFileReader::shouldStopWithAFailure_data()
@@ -267,6 +316,11 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
         << u"Error reading from file: x.set\r\n\r\nLine 2 is longer than 1048576 characters"_s
         << u"Line 2 is longer than 1048576 characters"_s << 1 << 1;
 
+    QTest::newRow("a file one byte larger than any read")
+        << longValuesFile(LargestSettingsFile + 1).bytes << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\nFile is longer than 2097152 bytes"_s
+        << u"File is longer than 2097152 bytes"_s << 1 << 1;
+
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);
     longer.append(lines[6]);
@@ -296,53 +350,62 @@ void tst_SettingsFileReader::shouldStopWithAFailure()
 void tst_SettingsFileReader::shouldReportAFileItCannotUse_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // null: nothing is created
-    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QByteArray>("content"); // null: no file is written
+    QTest::addColumn<QString>("node");       // what else is made at the name
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("messageStart");
     QTest::addColumn<QString>("result"); // null: the system's description
 
-    QTest::newRow("empty file") << u"empty.set"_s << ""_ba << false << int(Failure::Empty)
+    const QString opening = u"Error opening file: "_s;
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("empty file") << u"empty.set"_s << ""_ba << QString() << int(Failure::Empty)
                                 << u"File is empty: "_s << u"0 settings in file"_s;
     QTest::newRow("blank lines only")
-        << u"blank.set"_s << "  \r\n\r\n"_ba << false << int(Failure::NoSettings)
+        << u"blank.set"_s << "  \r\n\r\n"_ba << QString() << int(Failure::NoSettings)
         << u"No valid settings were found in file: "_s << u"0 settings in file"_s;
-    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << false << int(Failure::Open)
-                                  << u"Error opening file: "_s << QString();
-    QTest::newRow("a directory") << u"folder.set"_s << QByteArray() << true << int(Failure::Open)
-                                 << u"Error opening file: "_s << QString();
+    QTest::newRow("no such file") << u"missing.set"_s << QByteArray() << QString()
+                                  << int(Failure::Open) << opening << QString();
+    QTest::newRow("a directory") << u"folder.set"_s << QByteArray() << u"folder"_s
+                                 << int(Failure::Open) << opening << qt_error_string(EISDIR);
+    QTest::newRow("a pipe without a writer") << u"pipe.set"_s << QByteArray() << u"pipe"_s
+                                             << int(Failure::Open) << opening << notRegular;
+    QTest::newRow("a link to the null device") << u"null.set"_s << QByteArray() << u"device"_s
+                                               << int(Failure::Open) << opening << notRegular;
+    QTest::newRow("a socket") << u"socket.set"_s << QByteArray() << u"socket"_s
+                              << int(Failure::Open) << opening << notRegular;
 }
 
 void tst_SettingsFileReader::shouldReportAFileItCannotUse()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, directory);
+    QFETCH(QString, node);
     QFETCH(int, failure);
     QFETCH(QString, messageStart);
     QFETCH(QString, result);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    if (directory)
-        QVERIFY(QDir(folder.path()).mkdir(name));
+    if (!node.isNull())
+        QVERIFY(MakeNode(path, node));
     if (!content.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
-    const SettingsFileRead read = ReadSettingsFile(path, TestCatalogue());
+    const SettingsFileRead read = [&] {
+        const Deadline deadline(10);
+        return ReadSettingsFile(path, TestCatalogue());
+    }();
 
     QCOMPARE(int(read.failure), failure);
-    if (result.isNull()) {
-        QVERIFY(!read.errorDescription.isEmpty());
-        QCOMPARE(read.result(), read.errorDescription);
-        QCOMPARE(read.message(path), messageStart + path + u"\r\n\r\n"_s + read.errorDescription);
-    } else {
-        QCOMPARE(read.result(), result);
-        QCOMPARE(read.message(path), messageStart + path + u"\r\n\r\nOpen cancelled"_s);
-    }
+    const bool described = failure == int(Failure::Open);
+    QCOMPARE(read.result(), result.isNull() ? read.errorDescription : result);
+    QVERIFY(!read.result().isEmpty());
+    QCOMPARE(read.message(path),
+             messageStart + path +
+                 (described ? u"\r\n\r\n"_s + read.errorDescription : u"\r\n\r\nOpen cancelled"_s));
 }
 
 void tst_SettingsFileReader::shouldReportAFailingRead()
@@ -435,9 +498,10 @@ void tst_SettingsFileReader::shouldReadTheLongestLineItWrites()
 
 void tst_SettingsFileReader::shouldReadALargeUnrelatedFileQuickly()
 {
-    // Random bytes with many colons and line ends, and a long stretch without any.
+    // Random bytes with many colons and line ends, and a long stretch without
+    // any, as large as a file may be: every line is kept.
     QRandomGenerator random(1034);
-    QByteArray bytes(6 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray bytes(LargestSettingsFile - LongestSettingValue, Qt::Uninitialized);
     const char alphabet[] = "ab:\r\n \t\xe9\0Z";
     for (qsizetype i = 0; i < bytes.size(); ++i)
         bytes[i] = alphabet[random.bounded(int(sizeof alphabet - 1))];

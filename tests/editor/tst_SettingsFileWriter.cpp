@@ -295,6 +295,7 @@ class tst_SettingsFileWriter : public QObject {
 private Q_SLOTS:
     void shouldWriteTheLineForm_data();
     void shouldWriteTheLineForm();
+    void shouldWriteEveryEntryInIndexOrder_data();
     void shouldWriteEveryEntryInIndexOrder();
     void shouldReadBackWhatItWrote();
     void shouldRefuseATargetItCannotOpen_data();
@@ -359,22 +360,31 @@ void tst_SettingsFileWriter::shouldWriteTheLineForm()
     QCOMPARE(SettingsFileLine(entry, value), line);
 }
 
+void tst_SettingsFileWriter::shouldWriteEveryEntryInIndexOrder_data()
+{
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("the settings alone") << QByteArray();
+    QTest::newRow("and the lines kept from the file read")
+        << "PacketLoss:C2SNegativeKickOutPercent:0\r\nOwner\r\nMisc:Gr\xfc\xdf:1\r\n"_ba;
+}
+
 void tst_SettingsFileWriter::shouldWriteEveryEntryInIndexOrder()
 {
+    QFETCH(QByteArray, kept);
     const MasterCatalogue &catalogue = TestCatalogue();
     const SettingValues values = defaultValues();
 
-    const QByteArray bytes = SettingsFileBytes(values, catalogue);
+    const QByteArray bytes = SettingsFileBytes(values, catalogue, kept);
 
     QVERIFY(bytes.endsWith("\r\n"));
-    QCOMPARE(bytes.count("\r\n"), SettingCount);
+    QCOMPARE(bytes.count("\r\n"), SettingCount + kept.count("\r\n"));
     qsizetype at = 0;
     for (int i = 1; i <= SettingCount; ++i) {
         const QByteArray line = SettingsFileLine(catalogue.MasterSettings[i], values[i]);
         QVERIFY2(bytes.sliced(at).startsWith(line), qPrintable(u"line %1"_s.arg(i)));
         at += line.size();
     }
-    QCOMPARE(at, bytes.size());
+    QCOMPARE(bytes.sliced(at), kept);
 }
 
 void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
@@ -385,20 +395,22 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
     values[3] = QString(250, u'w');
     values[173] = u"-500"_s;
     values[287] = u" 12 "_s;
+    const QByteArray kept = "Note:SettingName:x\r\n  Owner \r\n"_ba;
     QTemporaryDir folder;
     const QString path = folder.filePath(u"round.set"_s);
     QVERIFY(writeFile(path, "old content that is longer than nothing\r\n"_ba));
 
     const SettingsFileWrite write =
-        WriteSettingsFileBytes(path, SettingsFileBytes(values, TestCatalogue()));
+        WriteSettingsFileBytes(path, SettingsFileBytes(values, TestCatalogue(), kept));
     QVERIFY2(write.ok(), qPrintable(write.message(path)));
     QCOMPARE(write.message(path), QString());
 
     const SettingsFileRead read = ReadSettingsFile(path, TestCatalogue());
     QVERIFY2(read.ok(), qPrintable(read.message(path)));
     QVERIFY(!read.lacksSettings());
-    QCOMPARE(read.lineCount, SettingCount);
+    QCOMPARE(read.lineCount, SettingCount + 2);
     QCOMPARE(read.settingCount, SettingCount);
+    QCOMPARE(read.keptLines, kept);
     for (int i = 1; i <= SettingCount; ++i)
         QVERIFY2(read.values[i] == values[i], qPrintable(u"setting %1"_s.arg(i)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),

@@ -3,6 +3,7 @@
 #include "LayoutTables.h"
 #include "NotRegularFileReason.h"
 #include "PendingFile.h"
+#include "SettingsFileReader.h"
 
 #include <QFile>
 
@@ -179,6 +180,9 @@ std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteAr
 
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes)
 {
+    // A file that could not be opened again would hold the values out of reach.
+    if (bytes.size() > LargestSettingsFile)
+        return {Failure::Write, u"File would be longer than %1 bytes"_s.arg(LargestSettingsFile)};
     const ExistingFile target(path);
     if (target.exists && !target.regular)
         return notRegularFile(target.mode);

@@ -34,5 +34,6 @@ struct SettingsFileWrite {
 // one name, one beside which no new file can be made, or one whose owner,
 // group or attributes this process cannot give a new file. Such a file is
 // written in place once the room for the new content is reserved: a disk too
-// full for it leaves the file as it was.
+// full for it leaves the file as it was. Bytes larger than any settings file
+// read are refused before anything is touched.
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes);

@@ -298,6 +298,8 @@ private Q_SLOTS:
     void shouldWriteEveryEntryInIndexOrder_data();
     void shouldWriteEveryEntryInIndexOrder();
     void shouldReadBackWhatItWrote();
+    void shouldRefuseMoreBytesThanAnyFileRead_data();
+    void shouldRefuseMoreBytesThanAnyFileRead();
     void shouldRefuseATargetItCannotOpen_data();
     void shouldRefuseATargetItCannotOpen();
     void shouldWriteTheFileALinkLeadsTo_data();
@@ -415,6 +417,34 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
         QVERIFY2(read.values[i] == values[i], qPrintable(u"setting %1"_s.arg(i)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"round.set"_s});
+}
+
+void tst_SettingsFileWriter::shouldRefuseMoreBytesThanAnyFileRead_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("the largest file read") << qsizetype(LargestSettingsFile);
+    QTest::newRow("one byte more") << qsizetype(LargestSettingsFile + 1);
+}
+
+// Values pasted or imported can add up to a file that no open would take back.
+void tst_SettingsFileWriter::shouldRefuseMoreBytesThanAnyFileRead()
+{
+    QFETCH(qsizetype, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"zone.set"_s);
+    const QByteArray old = "S:K:1:*\r\n"_ba;
+    QVERIFY(writeFile(path, old));
+
+    const SettingsFileWrite write = WriteSettingsFileBytes(path, QByteArray(size, 'a'));
+
+    if (size <= LargestSettingsFile) {
+        QVERIFY2(write.ok(), qPrintable(write.message(path)));
+        QCOMPARE(QFileInfo(path).size(), size);
+        return;
+    }
+    QCOMPARE(write.message(path), u"Error writing in file: "_s + path +
+                                      u"\r\n\r\nFile would be longer than 2097152 bytes"_s);
+    QCOMPARE(fileContent(path), old);
 }
 
 void tst_SettingsFileWriter::shouldRefuseATargetItCannotOpen_data()

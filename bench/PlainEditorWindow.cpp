@@ -50,7 +50,7 @@ QWidget *BuildPlainEditorWindow(const MasterCatalogue &catalogue, const LayoutTa
 {
     auto *window = new QWidget;
     window->setObjectName(u"PlainEditorWindow"_s);
-    window->resize(1024, 768);
+    window->setMinimumSize(1024, 768); // the design size, below which a window scrolls
     QList<QLineEdit *> fields;
     for (int index = 1; index <= SettingCount; ++index) {
         const MasterSetting &entry = catalogue.MasterSettings[index];

@@ -14,7 +14,7 @@ DesignScrollArea::DesignScrollArea(QWidget *content)
     setFrameShape(QFrame::NoFrame);
     // Not a stop of Tab: the keys are the content's.
     setFocusPolicy(Qt::NoFocus);
-    content->setMinimumSize(content->sizeHint());
+    content->setMinimumSize(content->minimumSize().expandedTo(content->sizeHint()));
     setWidgetResizable(true);
     setWidget(content);
     // The content paints its own background, as it does without a scroll area.

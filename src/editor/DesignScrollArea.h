@@ -12,7 +12,7 @@ class DesignScrollArea : public QScrollArea {
 public:
     explicit DesignScrollArea(QWidget *content);
 
-    // The content's design size.
+    // The content's design size: its size hint, or the least size it takes.
     QSize sizeHint() const override;
 
 protected:

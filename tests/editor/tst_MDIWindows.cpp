@@ -414,6 +414,10 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
                                          u"choose 3"_s,   u"click 3 13"_s, u"type 2"_s};
     const QString typedAfterSwitch =
         u"1:normal 2:normal 3:normal* | top 3 1 2 | caption frame | focus 3 Text1_13 \"15029|\""_s;
+    QTest::newRow("clicked after a round of Ctrl+Tab, then restore")
+        << QStringList{u"click 3 12"_s, u"type 1"_s, u"ctrl+tab"_s, u"ctrl+tab"_s, u"ctrl+tab"_s,
+                       u"click 3 13"_s, u"type 2"_s, u"restore"_s,  u"type 9"_s}
+        << u"1:normal 2:normal 3:normal* | top 3 2 1 | caption frame | focus 3 Text1_13 \"15029|\""_s;
     for (const char *arrangement : {"restore", "cascade", "tile", "tile vertical"})
         QTest::addRow("clicked after a switch, then %s", arrangement)
             << clickedAfterSwitch + QStringList{QString::fromLatin1(arrangement), u"type 9"_s}

@@ -24,16 +24,9 @@ DesignScrollArea::DesignScrollArea(QWidget *content)
     setWindowIcon(content->windowIcon());
     connect(content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     connect(content, &QWidget::windowIconChanged, this, &QWidget::setWindowIcon);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        // The control with the focus is watched for keys: one typed after
-        // the user scrolled away goes where the user sees it.
-        if (old && widget()->isAncestorOf(old))
-            old->removeEventFilter(this);
-        if (now && widget()->isAncestorOf(now)) {
-            now->installEventFilter(this);
-            bringIntoView(now);
-        }
-    });
+    // A handler of a focus change may move the focus on before the others
+    // hear of the first move, so the focus is read afresh.
+    connect(qApp, &QApplication::focusChanged, this, &DesignScrollArea::followFocus);
 }
 
 QSize DesignScrollArea::sizeHint() const
@@ -58,7 +51,7 @@ void DesignScrollArea::closeEvent(QCloseEvent *event)
 void DesignScrollArea::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
-    bringFocusIntoView();
+    followFocus();
 }
 
 void DesignScrollArea::keyPressEvent(QKeyEvent *event)
@@ -68,16 +61,27 @@ void DesignScrollArea::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
+void DesignScrollArea::followFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && !widget()->isAncestorOf(focus))
+        focus = nullptr;
+    // The control with the focus is watched for keys: one typed after the
+    // user scrolled away goes where the user sees it.
+    if (focused != focus) {
+        if (focused)
+            focused->removeEventFilter(this);
+        focused = focus;
+        if (focused)
+            focused->installEventFilter(this);
+    }
+    if (focus)
+        bringIntoView(focus);
+}
+
 void DesignScrollArea::bringIntoView(QWidget *control)
 {
     const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + ViewMargin,
                   place.height() / 2 + ViewMargin);
-}
-
-void DesignScrollArea::bringFocusIntoView()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && widget()->isAncestorOf(focus))
-        bringIntoView(focus);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 // Shows a window's content at no less than its design size: where there is
@@ -22,6 +23,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Watches the control with the focus, if it is inside, and brings it into view.
+    void followFocus();
     void bringIntoView(QWidget *control);
-    void bringFocusIntoView();
+
+    QPointer<QWidget> focused; // the control with the focus, if it is inside
 };

@@ -661,6 +661,9 @@ void tst_MDIWindows::shouldShowTheWholeFieldThatHasTheFocus_data()
     QTest::newRow("side by side, chosen back after the view was scrolled away")
         << (sideBySide + QStringList{u"scroll away"_s, u"choose 1"_s})
         << QStringList{u"choose 5"_s};
+    QTest::newRow("side by side, its caption clicked after Ctrl+Tab")
+        << QStringList{u"tile"_s, u"click 2"_s, u"ctrl+tab"_s, u"tile vertical"_s}
+        << QStringList{u"caption 2"_s};
     QTest::newRow("side by side, then tiled one above the other")
         << QStringList{u"tile vertical"_s, u"click 5 80"_s} << QStringList{u"tile"_s};
 }

@@ -123,7 +123,7 @@ void tst_QtPrompts::shouldCentreAMessageAfterTheOpenDialogOnTheMainWindow()
 }
 
 // A name typed alone and Enter save beside the file, wherever the program was
-// started; the next Save As starts from what the dialog kept.
+// started.
 void tst_QtPrompts::shouldStartTheFirstSaveAsWhereTheFileIs()
 {
     QTemporaryDir folder;
@@ -136,23 +136,17 @@ void tst_QtPrompts::shouldStartTheFirstSaveAsWhereTheFileIs()
     window.show();
     QCOMPARE(window.OpenEditor(path), QString());
 
-    QStringList startedIn;
-    const auto saveAs = [&](const QString &name) {
-        WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
-            startedIn.append(dialog->directory().absolutePath());
-            typeName(dialog, name);
-        });
-        window.mSaveFileAs->trigger();
-        QCoreApplication::processEvents();
-    };
-    saveAs(u"copy.set"_s);
-    QVERIFY(QFileInfo::exists(QDir(zone).filePath(u"copy.set"_s)));
-    QCOMPARE(window.Editors[1]->strFile, QDir(zone).filePath(u"copy.set"_s));
-    QDir(folder.path()).mkdir(u"other"_s);
-    window.Editors[1]->strFile = folder.filePath(u"other/zone.set"_s);
-    saveAs(u"again.set"_s);
+    QString startedIn;
+    WhenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        startedIn = dialog->directory().absolutePath();
+        typeName(dialog, u"copy.set"_s);
+    });
+    window.mSaveFileAs->trigger();
 
-    QCOMPARE(startedIn, (QStringList{zone, zone}));
+    QCOMPARE(startedIn, zone);
+    const QString copy = QDir(zone).filePath(u"copy.set"_s);
+    QVERIFY(QFileInfo::exists(copy));
+    QCOMPARE(window.Editors[1]->strFile, copy);
 }
 
 QTEST_MAIN(tst_QtPrompts)

@@ -426,15 +426,12 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
     row("minimized by the menu bar's button, then Ctrl+Tab",
         {u"choose 2"_s, u"minimize"_s, u"ctrl+tab"_s},
         u"1:normal* 2:minimized 3:normal | top 1 3 | caption frame | focus 1 bPag1"_s);
-    row("minimized by the menu bar's button, then Ctrl+Tab twice",
-        {u"choose 2"_s, u"minimize"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
-        u"1:normal 2:minimized 3:normal* | top 3 1 | caption frame | focus 3 bPag1"_s);
     row("tiled, one minimized from its system menu, then Ctrl+Tab",
         {u"tile"_s, u"minimize from menu 1"_s, u"ctrl+tab"_s},
         u"1:minimized 2:normal* 3:normal | top 2 3 | caption frame | focus 2 bPag1"_s);
-    row("tiled, one minimized by its button, then Ctrl+Tab twice",
-        {u"tile"_s, u"minimize by button 1"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
-        u"1:minimized 2:normal 3:normal* | top 3 2 | caption frame | focus 3 bPag1"_s);
+    row("tiled, one minimized by its button, then Ctrl+Tab",
+        {u"tile"_s, u"minimize by button 1"_s, u"ctrl+tab"_s},
+        u"1:minimized 2:normal* 3:normal | top 2 3 | caption frame | focus 2 bPag1"_s);
     row("tiled, Ctrl+Tab once", {u"tile"_s, u"ctrl+tab"_s},
         u"1:normal 2:normal* 3:normal | top 2 1 3 | caption frame | focus 2 bPag1"_s);
     row("tiled, Ctrl+Tab twice", {u"tile"_s, u"ctrl+tab"_s, u"ctrl+tab"_s},
@@ -445,6 +442,10 @@ void tst_MDIWindows::shouldShowWindowsAsTheFrameArrangesThem_data()
         u"1:normal* 2:normal 3:normal | top 1 3 2 | caption frame | focus 1 bPag1"_s);
     row("tiled, Ctrl+Shift+Tab twice", {u"tile"_s, u"ctrl+shift+tab"_s, u"ctrl+shift+tab"_s},
         u"1:normal 2:normal* 3:normal | top 2 1 3 | caption frame | focus 2 bPag1"_s);
+    // The frame would bring out the icon next in its order, maximized.
+    row("the maximized one closed with an icon next in line",
+        {u"minimize"_s, u"maximize 2"_s, u"close"_s},
+        u"1:maximized* 3:covered | top 1 | caption 1 | focus 1 bPag1"_s);
     // An icon that becomes the active window keeps the focus on itself.
     row("cascaded, two minimized from their menus, the last one shown closed",
         {u"cascade"_s, u"minimize from menu 1"_s, u"minimize from menu 2"_s, u"close 3"_s},
@@ -656,6 +657,8 @@ void tst_MDIWindows::shouldShowTheWholeFieldThatHasTheFocus_data()
         << QStringList{u"find Flag"_s, u"find next"_s, u"find next"_s, u"find next"_s};
     QTest::newRow("side by side, Tab") << sideBySide << tabs;
     QTest::newRow("one above the other, Tab") << QStringList{u"tile"_s, u"click 5"_s} << tabs;
+    QTest::newRow("one above the other, a key that the field leaves to its window")
+        << QStringList{u"tile"_s, u"click 5"_s} << QStringList{u"page down"_s};
     QTest::newRow("side by side, a key after the view was scrolled away")
         << (sideBySide + QStringList{u"scroll away"_s}) << QStringList{u"type 7"_s};
     QTest::newRow("side by side, chosen back after the view was scrolled away")

@@ -225,8 +225,9 @@ void WindowScenario::run(const QString &step)
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
     } else if (words.first() == u"caption"_s) {
         QTest::mouseClick(slotWindow(), Qt::LeftButton, {}, QPoint(slotWindow()->width() / 2, 8));
-    } else if (step == u"tab"_s) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (step == u"tab"_s || step == u"page down"_s) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        step == u"tab"_s ? Qt::Key_Tab : Qt::Key_PageDown);
     } else if (step == u"scroll away"_s) {
         // As the user's wheel or scroll bars would take the view elsewhere.
         auto *area = qobject_cast<QScrollArea *>(window.mdiArea()->activeSubWindow()->widget());

@@ -34,7 +34,7 @@ struct WindowScenario {
     // "close active" and "close all" (the File menu), "maximize all",
     // "cascade", "cascade by keys" (Alt+W, C), "tile", "tile vertical",
     // "arrange icons";
-    // "tab", "scroll away" (the active window's view moved to its far corner),
+    // "tab", "page down", "scroll away" (the active window's view moved to its far corner),
     // "ctrl+tab", "ctrl+shift+tab", "caption N" (a click on window N's title bar),
     // "click N" (into Bomb:BombDamageLevel of window N), "click N I" (into
     // field I of window N), "type <text>" (into

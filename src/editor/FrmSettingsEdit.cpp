@@ -553,8 +553,7 @@ QString FrmSettingsEdit::WriteSettingsFile(const QString &FileName)
         return check.status;
     }
 
-    const SettingsFileWrite write =
-        WriteSettingsFileBytes(FileName, SettingsFileBytes(values, state.Catalogue, keptLines));
+    const SettingsFileWrite write = SaveSettingsFile(FileName, values, state.Catalogue, keptLines);
     if (!write.ok()) {
         MousePointer::normal();
         prompts.critical(write.message(FileName));

@@ -85,6 +85,17 @@ SettingsFileRead failed(SettingsFileRead::Failure failure, const QString &descri
     return read;
 }
 
+// The content the document may hold once read: a setting the file lacks may
+// be given its default.
+qsizetype contentOnceComplete(const SettingsFileRead &read, const MasterCatalogue &catalogue)
+{
+    qsizetype size = SettingsContentSize(read.values, read.keptLines);
+    for (int i = 1; i <= SettingCount; ++i)
+        if (!read.found[i])
+            size += catalogue.MasterSettings[i].Default.size();
+    return size;
+}
+
 // Opens the file for reading when it is a regular file; empty when `file` is
 // open, otherwise the reason.
 QString openRegularFile(const QString &path, QFile &file)
@@ -229,8 +240,12 @@ SettingsFileRead ReadSettingsFile(QIODevice &device, const MasterCatalogue &cata
             return read;
         }
     }
-    if (read.settingCount == 0)
+    if (read.settingCount == 0) {
         read.failure = Failure::NoSettings;
+    } else if (contentOnceComplete(read, catalogue) > LargestSettingsContent) {
+        read.failure = Failure::Read;
+        read.errorDescription = SettingsContentTooLarge();
+    }
     return read;
 }
 

@@ -1,29 +1,14 @@
 #pragma once
 
 #include "MasterCatalogue.h"
-#include "MasterFileRecord.h"
 #include "SettingValues.h"
+#include "SettingsFileBounds.h"
 
 #include <QString>
 
 #include <vector>
 
 class QIODevice;
-
-// The longest line the writer writes: the longest value with the widest
-// section, key, bounds ("-2147483648") and remark a catalogue entry can have,
-// and the five colons between them. A file with a longer line, or with a value
-// longer than a field takes, is refused as unreadable, naming the line, rather
-// than read into memory whole.
-constexpr qsizetype LongestSettingsLine = LongestSettingValue + MasterFileRecord::SectionWidth +
-                                          MasterFileRecord::KeyWidth + 2 * 11 +
-                                          MasterFileRecord::RemarkWidth + 5;
-
-// The largest settings file read. A field lays out its whole value, at 50 to
-// 100 bytes a character, so the values of a larger file would take more memory
-// and time to show than an editor may. Counted as the file is read, so that a
-// file growing meanwhile is refused too.
-constexpr qint64 LargestSettingsFile = 2 * 1024 * 1024;
 
 // Outcome of reading one settings file: the values it set, or the failure
 // that stopped the read. After a failure the values read so far are kept.

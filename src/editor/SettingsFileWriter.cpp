@@ -3,7 +3,7 @@
 #include "LayoutTables.h"
 #include "NotRegularFileReason.h"
 #include "PendingFile.h"
-#include "SettingsFileReader.h"
+#include "SettingsFileBounds.h"
 
 #include <QFile>
 
@@ -180,9 +180,6 @@ std::optional<SettingsFileWrite> replaceWhole(const QString &path, const QByteAr
 
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes)
 {
-    // A file that could not be opened again would hold the values out of reach.
-    if (bytes.size() > LargestSettingsFile)
-        return {Failure::Write, u"File would be longer than %1 bytes"_s.arg(LargestSettingsFile)};
     const ExistingFile target(path);
     if (target.exists && !target.regular)
         return notRegularFile(target.mode);
@@ -195,4 +192,13 @@ SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &
     if (const std::optional<SettingsFileWrite> replaced = replaceWhole(path, bytes, target))
         return *replaced;
     return writeInPlace(path, bytes);
+}
+
+SettingsFileWrite SaveSettingsFile(const QString &path, const SettingValues &values,
+                                   const MasterCatalogue &catalogue, const QByteArray &keptLines)
+{
+    // A file that could not be opened again would hold the values out of reach.
+    if (SettingsContentSize(values, keptLines) > LargestSettingsContent)
+        return {Failure::Write, SettingsContentTooLarge()};
+    return WriteSettingsFileBytes(path, SettingsFileBytes(values, catalogue, keptLines));
 }

@@ -34,6 +34,11 @@ struct SettingsFileWrite {
 // one name, one beside which no new file can be made, or one whose owner,
 // group or attributes this process cannot give a new file. Such a file is
 // written in place once the room for the new content is reserved: a disk too
-// full for it leaves the file as it was. Bytes larger than any settings file
-// read are refused before anything is touched.
+// full for it leaves the file as it was.
 SettingsFileWrite WriteSettingsFileBytes(const QString &path, const QByteArray &bytes);
+
+// Writes the settings and the kept lines as the settings file at the path.
+// Content beyond what any file read may hold is refused (Write) before
+// anything is touched.
+SettingsFileWrite SaveSettingsFile(const QString &path, const SettingValues &values,
+                                   const MasterCatalogue &catalogue, const QByteArray &keptLines);

@@ -81,18 +81,22 @@ int firstDifference(const SettingValues &actual, const SettingValues &expected)
     return 0;
 }
 
-// Settings 1 and 2 with values long enough to make a file of `size` bytes.
+// Settings 1 and 2 with values long enough that the file, its other settings
+// given their defaults, holds `content` bytes.
 struct LongValuesFile {
     QByteArray bytes;
     SettingValues values = EmptySettingValues();
 };
-LongValuesFile longValuesFile(qint64 size)
+LongValuesFile longValuesFile(qsizetype content)
 {
     LongValuesFile file;
+    qsizetype defaults = 0;
+    for (int i = 3; i <= SettingCount; ++i)
+        defaults += TestCatalogue().MasterSettings[i].Default.size();
     file.values[1] = QString(LongestSettingValue, u'v');
-    file.bytes = lineOf(1, file.values[1].toLatin1()) + "\r\n"_ba + lineOf(2, "");
-    file.values[2] = QString(size - file.bytes.size(), u'w');
-    file.bytes += file.values[2].toLatin1();
+    file.values[2] = QString(content - defaults - LongestSettingValue, u'w');
+    file.bytes =
+        lineOf(1, file.values[1].toLatin1()) + "\r\n"_ba + lineOf(2, file.values[2].toLatin1());
     return file;
 }
 
@@ -232,8 +236,8 @@ void tst_SettingsFileReader::shouldReadSettings_data()
         << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba + lineOf(2, "1") << only(2, u"1"_s) << allBut({2})
         << 4 << 1 << "\t\r\nNotes\r\nNotes:Maker\r\n"_ba;
 
-    const LongValuesFile within = longValuesFile(LargestSettingsFile);
-    QTest::newRow("a file as large as any read, of long values")
+    const LongValuesFile within = longValuesFile(LargestSettingsContent);
+    QTest::newRow("values as large as any file holds")
         << within.bytes << within.values << allBut({1, 2}) << 2 << 2 << QByteArray();
 }
 
@@ -316,10 +320,18 @@ void tst_SettingsFileReader::shouldStopWithAFailure_data()
         << u"Error reading from file: x.set\r\n\r\nLine 2 is longer than 1048576 characters"_s
         << u"Line 2 is longer than 1048576 characters"_s << 1 << 1;
 
-    QTest::newRow("a file one byte larger than any read")
-        << longValuesFile(LargestSettingsFile + 1).bytes << int(Failure::Read)
-        << u"Error reading from file: x.set\r\n\r\nFile is longer than 2097152 bytes"_s
-        << u"File is longer than 2097152 bytes"_s << 1 << 1;
+    const QString tooMuch =
+        u"The values and the lines that name no setting hold more than 2097152 bytes"_s;
+    QTest::newRow("values one byte larger than any file holds")
+        << longValuesFile(LargestSettingsContent + 1).bytes << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\n"_s + tooMuch << tooMuch << 2 << 2;
+    QTest::newRow("a line that names no setting past what any file holds")
+        << longValuesFile(LargestSettingsContent).bytes + "\r\nNote:x"_ba << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\n"_s + tooMuch << tooMuch << 3 << 2;
+    QTest::newRow("a file one byte larger than any read, of blank lines")
+        << lineOf(1, "a\r\n") + QByteArray(LargestSettingsFile, '\n') << int(Failure::Read)
+        << u"Error reading from file: x.set\r\n\r\nFile is longer than 2409152 bytes"_s
+        << u"File is longer than 2409152 bytes"_s << 1 << 1;
 
     QList<QByteArray> longer = lines;
     longer.append("Nowhere:Nothing:1"_ba);

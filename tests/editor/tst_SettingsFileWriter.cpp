@@ -298,8 +298,8 @@ private Q_SLOTS:
     void shouldWriteEveryEntryInIndexOrder_data();
     void shouldWriteEveryEntryInIndexOrder();
     void shouldReadBackWhatItWrote();
-    void shouldRefuseMoreBytesThanAnyFileRead_data();
-    void shouldRefuseMoreBytesThanAnyFileRead();
+    void shouldSaveNoMoreThanAnyFileHolds_data();
+    void shouldSaveNoMoreThanAnyFileHolds();
     void shouldRefuseATargetItCannotOpen_data();
     void shouldRefuseATargetItCannotOpen();
     void shouldWriteTheFileALinkLeadsTo_data();
@@ -419,31 +419,40 @@ void tst_SettingsFileWriter::shouldReadBackWhatItWrote()
              QStringList{u"round.set"_s});
 }
 
-void tst_SettingsFileWriter::shouldRefuseMoreBytesThanAnyFileRead_data()
+void tst_SettingsFileWriter::shouldSaveNoMoreThanAnyFileHolds_data()
 {
-    QTest::addColumn<qsizetype>("size");
-    QTest::newRow("the largest file read") << qsizetype(LargestSettingsFile);
-    QTest::newRow("one byte more") << qsizetype(LargestSettingsFile + 1);
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("as much as any file holds") << QByteArray();
+    QTest::newRow("a kept line more") << "Note:x\r\n"_ba;
 }
 
-// Values pasted or imported can add up to a file that no open would take back.
-void tst_SettingsFileWriter::shouldRefuseMoreBytesThanAnyFileRead()
+// Values pasted or imported can add up to more than any open takes back; what
+// is saved reads back whole.
+void tst_SettingsFileWriter::shouldSaveNoMoreThanAnyFileHolds()
 {
-    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, kept);
+    SettingValues values = defaultValues();
+    values[1] = QString(LongestSettingValue, u'v');
+    values[2].clear();
+    values[2] = QString(LargestSettingsContent - SettingsContentSize(values, {}), u'w');
     QTemporaryDir folder;
     const QString path = folder.filePath(u"zone.set"_s);
     const QByteArray old = "S:K:1:*\r\n"_ba;
     QVERIFY(writeFile(path, old));
 
-    const SettingsFileWrite write = WriteSettingsFileBytes(path, QByteArray(size, 'a'));
+    const SettingsFileWrite write = SaveSettingsFile(path, values, TestCatalogue(), kept);
 
-    if (size <= LargestSettingsFile) {
+    if (kept.isEmpty()) {
         QVERIFY2(write.ok(), qPrintable(write.message(path)));
-        QCOMPARE(QFileInfo(path).size(), size);
+        const SettingsFileRead read = ReadSettingsFile(path, TestCatalogue());
+        QVERIFY2(read.ok(), qPrintable(read.message(path)));
+        QVERIFY(read.values == values);
         return;
     }
-    QCOMPARE(write.message(path), u"Error writing in file: "_s + path +
-                                      u"\r\n\r\nFile would be longer than 2097152 bytes"_s);
+    QCOMPARE(write.message(path),
+             u"Error writing in file: "_s + path +
+                 u"\r\n\r\nThe values and the lines that name no setting hold more than "
+                 u"2097152 bytes"_s);
     QCOMPARE(fileContent(path), old);
 }
 

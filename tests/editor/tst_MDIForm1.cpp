@@ -1,3 +1,4 @@
+#include "Deadline.h"
 #include "MousePointer.h"
 #include "SettingField.h"
 #include "SettingsFileWriter.h"
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +127,7 @@ private Q_SLOTS:
     void shouldOfferToReloadAFileAlreadyOpen();
     void shouldKeepFilesWhoseNamesDifferInCaseApart_data();
     void shouldKeepFilesWhoseNamesDifferInCaseApart();
+    void shouldDiscardTheWindowOfARefusedFile_data();
     void shouldDiscardTheWindowOfARefusedFile();
     void shouldRememberTheOpenDialogsNameAndFilter_data();
     void shouldRememberTheOpenDialogsNameAndFilter();
@@ -442,17 +446,40 @@ void tst_MDIForm1::shouldKeepFilesWhoseNamesDifferInCaseApart()
     }
 }
 
+void tst_MDIForm1::shouldDiscardTheWindowOfARefusedFile_data()
+{
+    QTest::addColumn<QString>("node"); // empty: an empty file
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = u"Not a regular file"_s;
+    QTest::newRow("an empty file") << QString() << QString();
+    // The Open dialog lists every kind of file; none makes the open wait.
+    QTest::newRow("a pipe without a writer") << u"pipe"_s << notRegular;
+    QTest::newRow("a link to the null device") << u"device"_s << notRegular;
+    QTest::newRow("a folder") << u"folder"_s << qt_error_string(EISDIR);
+    QTest::newRow("a socket") << u"socket"_s << notRegular;
+}
+
 void tst_MDIForm1::shouldDiscardTheWindowOfARefusedFile()
 {
+    QFETCH(QString, node);
+    QFETCH(QString, reason);
     MainWindowFixture fixture;
     MDIForm1 &window = *fixture.window;
-    const QString empty = emptyFile(fixture, u"empty.set"_s);
+    const QString refused =
+        node.isEmpty() ? emptyFile(fixture, u"empty.set"_s) : fixture.path(u"zone "_s + node);
+    QVERIFY(node.isEmpty() || MakeNode(refused, node));
     QSignalSpy activations(window.mdiArea(), &QMdiArea::subWindowActivated);
 
-    chooseInOpen(fixture, {empty});
+    {
+        const Deadline deadline(10);
+        chooseInOpen(fixture, {refused});
+    }
 
     QCOMPARE(fixture.prompts.texts(),
-             QStringList{u"File is empty: "_s + empty + u"\r\n\r\nOpen cancelled"_s});
+             QStringList{node.isEmpty()
+                             ? u"File is empty: "_s + refused + u"\r\n\r\nOpen cancelled"_s
+                             : u"Error opening file: "_s + refused + u"\r\n\r\n"_s + reason});
+    QCOMPARE(fixture.prompts.shown.first().icon, PromptIcon::Critical);
     QVERIFY(!fixture.prompts.shown.first().pointerBusy);
     QVERIFY(!MousePointer::isBusy());
     QCOMPARE(window.OpenEditors, 0);
@@ -468,7 +495,7 @@ void tst_MDIForm1::shouldDiscardTheWindowOfARefusedFile()
 
     // The Open command goes on with the next file, which gets the freed slot.
     const QString good = settingsFile(fixture, u"good.set"_s);
-    chooseInOpen(fixture, {empty, good});
+    chooseInOpen(fixture, {refused, good});
     QCOMPARE(window.OpenEditors, 1);
     QCOMPARE(window.Editors[1]->strFile, good);
     QCOMPARE(int(window.EditorUsed.size()), 2);

@@ -1,4 +1,3 @@
-#include "Deadline.h"
 #include "EditorFixture.h"
 #include "MousePointer.h"
 #include "PairLabel.h"
@@ -12,8 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
-
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +34,6 @@ private Q_SLOTS:
     void shouldReplaceEveryValueOnAReload();
     void shouldLeaveTheWindowAsItWasWhenAReloadFails_data();
     void shouldLeaveTheWindowAsItWasWhenAReloadFails();
-    void shouldRefuseWhatIsNotARegularFileAtOnce_data();
-    void shouldRefuseWhatIsNotARegularFileAtOnce();
     void shouldFillMissingSettingsAsAnswered_data();
     void shouldFillMissingSettingsAsAnswered();
     void shouldReadLinesEndedByLineFeedsAlone();
@@ -129,41 +124,6 @@ void tst_OpenFile::shouldLeaveTheWindowAsItWasWhenAReloadFails()
 
     editor->Text1(BombDamageLevel)->setText(u"124"_s); // changes are still tracked
     QVERIFY(editor->SwChanges);
-}
-
-void tst_OpenFile::shouldRefuseWhatIsNotARegularFileAtOnce_data()
-{
-    QTest::addColumn<QString>("node");
-    QTest::addColumn<QString>("reason");
-    const QString notRegular = u"Not a regular file"_s;
-    QTest::newRow("a pipe without a writer") << u"pipe"_s << notRegular;
-    QTest::newRow("a link to the null device") << u"device"_s << notRegular;
-    QTest::newRow("a folder") << u"folder"_s << qt_error_string(EISDIR);
-    QTest::newRow("a socket") << u"socket"_s << notRegular;
-}
-
-// The Open dialog lists every kind of file.
-void tst_OpenFile::shouldRefuseWhatIsNotARegularFileAtOnce()
-{
-    QFETCH(QString, node);
-    QFETCH(QString, reason);
-    MainWindowFixture fixture;
-    const QString path = fixture.path(u"zone "_s + node);
-    QVERIFY(MakeNode(path, node));
-
-    fixture.prompts.openResults.enqueue(ScriptedPrompts::chosenFiles({path}));
-    {
-        const Deadline deadline(10);
-        fixture.window->mOpenFile->trigger();
-    }
-
-    QCOMPARE(fixture.prompts.texts(),
-             QStringList{u"Error opening file: "_s + path + u"\r\n\r\n"_s + reason});
-    QCOMPARE(fixture.prompts.shown.first().icon, PromptIcon::Critical);
-    QVERIFY(!fixture.prompts.shown.first().pointerBusy);
-    QVERIFY(!MousePointer::isBusy());
-    QCOMPARE(fixture.window->OpenEditors, 0);
-    QVERIFY(fixture.window->RecentFiles().entries().isEmpty());
 }
 
 void tst_OpenFile::shouldFillMissingSettingsAsAnswered_data()

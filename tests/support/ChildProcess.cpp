@@ -102,6 +102,22 @@ bool answerStop(int listener, const std::function<void()> &look)
     return ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) == 0;
 }
 
+// Forks a child that runs `inChild` with its end of the channel, then ends;
+// the parent keeps the other end.
+pid_t startChild(const int (&channel)[2], const std::function<void(int)> &inChild)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        qFatal("cannot start a child process");
+    if (child == 0) {
+        close(channel[0]);
+        inChild(channel[1]);
+        _exit(0);
+    }
+    close(channel[1]);
+    return child;
+}
+
 } // namespace
 
 ChildOutcome RunInChild(const std::function<QByteArray()> &work)
@@ -109,15 +125,7 @@ ChildOutcome RunInChild(const std::function<QByteArray()> &work)
     int channel[2];
     if (pipe(channel) != 0)
         qFatal("cannot create a pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        qFatal("cannot start a child process");
-    if (child == 0) {
-        close(channel[0]);
-        sendAll(channel[1], work());
-        _exit(0);
-    }
-    close(channel[1]);
+    const pid_t child = startChild(channel, [&](int end) { sendAll(end, work()); });
     QByteArray report;
     while (receive(channel[0], report)) {
     }
@@ -131,21 +139,15 @@ ChildOutcome RunWatchingFileCalls(const std::function<QByteArray()> &work,
     int channel[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
         qFatal("cannot create a socket pair");
-    const pid_t child = fork();
-    if (child < 0)
-        qFatal("cannot start a child process");
-    if (child == 0) {
-        close(channel[0]);
+    const pid_t child = startChild(channel, [&](int end) {
         const int listener = StopAtFileCalls();
-        sendHandle(channel[1], listener);
+        sendHandle(end, listener);
         // Once handed over, the listener is the parent's alone: should the
         // parent end, the stopped calls fail instead of waiting for ever.
         if (listener >= 0)
             close(listener);
-        sendAll(channel[1], work());
-        _exit(0);
-    }
-    close(channel[1]);
+        sendAll(end, work());
+    });
     const int listener = receiveHandle(channel[0]);
     QByteArray report;
     for (;;) {

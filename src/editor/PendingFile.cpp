@@ -1,5 +1,7 @@
 #include "PendingFile.h"
 
+#include "WriteAll.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -129,19 +131,7 @@ bool PendingFile::createInPlaceOf(uid_t owner, gid_t group, mode_t mode)
 
 bool PendingFile::write(const QByteArray &bytes)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count =
-            ::write(handle, bytes.constData() + written, size_t(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        // A full disk first gives a short write without an error; writing the
-        // rest then fails with the reason.
-        if (count <= 0)
-            return fail();
-        written += count;
-    }
-    return true;
+    return WriteAll(handle, bytes) || fail();
 }
 
 bool PendingFile::commit()

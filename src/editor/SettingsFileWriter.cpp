@@ -4,6 +4,7 @@
 #include "NotRegularFileReason.h"
 #include "PendingFile.h"
 #include "SettingsFileBounds.h"
+#include "WriteAll.h"
 
 #include <QFile>
 
@@ -99,21 +100,6 @@ bool mayAccess(const QString &path, int mode)
     return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
 }
 
-// Unbuffered, so a failing write is reported by the write itself rather than
-// later by the close. A full disk first gives a short write without an error;
-// writing the rest then fails with the reason.
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
 // Writes over the old content and then cuts the file to the new length: the
 // file keeps its owner, group, mode, extended attributes and other names. The
 // room for the new content is reserved before the first byte is written, so
@@ -137,14 +123,16 @@ SettingsFileWrite writeInPlace(const QString &path, const QByteArray &bytes)
         return notRegularFile(status.st_mode);
     }
     QFile file;
-    file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     const qint64 oldSize = file.size();
     if (const int error = bytes.isEmpty() ? 0 : posix_fallocate(handle, 0, bytes.size())) {
         // A reservation that failed part-way may have lengthened the file.
         file.resize(oldSize);
         return {Failure::Write, qt_error_string(error)};
     }
-    if (!writeAll(file, bytes) || !file.resize(bytes.size()))
+    if (!WriteAll(handle, bytes))
+        return {Failure::Write, qt_error_string(errno)};
+    if (!file.resize(bytes.size()))
         return {Failure::Write, file.errorString()};
     // Without a new file to commit, only a sync reports what the disk could not keep.
     if (fsync(handle) != 0)
